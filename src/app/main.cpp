@@ -1,0 +1,7 @@
+// Torqa: design of V-belt drives.
+#include <QCoreApplication>
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    return 0;
+}

@@ -1,0 +1,90 @@
+#include "numeric/CalculationError.h"
+#include "numeric/Numeric.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace torqa;
+
+TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
+    struct Case { double in, out; } cases[] = {
+        {2.5, 2}, {3.5, 4}, {12.5, 12}, {-2.5, -2}, {-3.5, -4}, {2.4999, 2}, {0.5, 0}, {1.5, 2},
+    };
+    for (auto c : cases) EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
+}
+
+TEST(RoundSignificant, ExamplesWithDecimalsReported) {
+    struct Case { double value; int digits; double result; int decimals; } cases[] = {
+        {1234.5, 2, 1200, -2},
+        {0.012345, 3, 0.0123, 4},
+        {-1234.5, 2, -1200, -2},
+        {125, 2, 120, -1},
+        {135, 2, 140, -1},
+        {2.5, 1, 2, 0},
+        {999.96, 3, 1000, 0},
+    };
+    for (auto c : cases) {
+        std::int16_t d = static_cast<std::int16_t>(c.digits);
+        EXPECT_DOUBLE_EQ(RoundSignificant(c.value, d), c.result) << c.value;
+        EXPECT_EQ(d, c.decimals) << c.value;
+    }
+}
+
+TEST(RoundSignificant, ZeroIsLeftAndDigitsUnchanged) {
+    std::int16_t d = 5;
+    EXPECT_EQ(RoundSignificant(0.0, d), 0.0);
+    EXPECT_EQ(d, 5);
+}
+
+TEST(RoundSignificant, ExactPowerOfTenGivesOneMoreDecimalButTheSameValue) {
+    // ln(1000)/ln(10) falls just below 3, so the decimals count one more than for 1001.
+    std::int16_t d1000 = 5, d1001 = 5;
+    EXPECT_DOUBLE_EQ(RoundSignificant(1000.0, d1000), 1000.0);
+    EXPECT_DOUBLE_EQ(RoundSignificant(1001.0, d1001), 1001.0);
+    EXPECT_EQ(d1000, d1001 + 1);
+}
+
+TEST(Log10, IsRatioOfNaturalLogarithms) {
+    EXPECT_LT(Log10(1000.0), 3.0);  // 2.9999999999999996
+    EXPECT_DOUBLE_EQ(Log10(100.0), std::log(100.0) / std::log(10.0));
+}
+
+TEST(LeadingNumber, ReadsTheNumberAtTheStart) {
+    struct Case { const char* text; double value; } cases[] = {
+        {"", 0}, {"abc", 0}, {"12abc", 12}, {"  -3.5e2x", -350}, {"+7", 7}, {".5", 0.5},
+        {"38780.0", 38780}, {"1e", 1}, {"-", 0}, {"1,5", 1}, {"0010", 10},
+    };
+    for (auto c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.value) << c.text;
+}
+
+TEST(WholeNumber, OnlyAWholeTextIsANumber) {
+    EXPECT_TRUE(IsWholeNumberText(" 12.5 "));
+    EXPECT_TRUE(IsWholeNumberText("-1E-3"));
+    EXPECT_FALSE(IsWholeNumberText("12abc"));
+    EXPECT_FALSE(IsWholeNumberText(""));
+    EXPECT_FALSE(IsWholeNumberText("."));
+    EXPECT_EQ(*ParseWholeNumber("254E-1"), 25.4);
+}
+
+TEST(ReadFlag, NumbersAndWords) {
+    struct Case { const char* text; bool on; } cases[] = {
+        {"-1", true}, {"1", true}, {"0", false}, {"True", true}, {"FALSE", false},
+        {"abc", false}, {"", false}, {"2.5", true},
+    };
+    for (auto c : cases) EXPECT_EQ(ReadFlag(c.text), c.on) << c.text;
+}
+
+TEST(CheckedArithmetic, RaisesNumberedErrorsInsteadOfInfOrNaN) {
+    auto number = [](auto f) {
+        try { f(); } catch (const CalculationError& e) { return e.number(); }
+        return 0;
+    };
+    EXPECT_EQ(number([] { CheckedDivide(1, 0); }), 11);
+    EXPECT_EQ(number([] { CheckedSqrt(-1e-9); }), 5);
+    EXPECT_EQ(number([] { CheckedLog(0); }), 5);
+    EXPECT_EQ(number([] { CheckedToInt16(32767.6); }), 6);
+    EXPECT_EQ(number([] { CheckedToInt16(-32768.4); }), 0);
+    EXPECT_EQ(CheckedToInt16(2.5), 2);
+    EXPECT_EQ(CheckedSqrt(4), 2);
+}
