@@ -1,0 +1,2 @@
+// The drive calculation library. Its stages live in the files beside this one.
+namespace torqa {}
