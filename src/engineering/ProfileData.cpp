@@ -91,6 +91,16 @@ bool SpeedLimitsFor(const std::string& familyCode, int beltEdge, int profileInde
     return true;
 }
 
+double BeltSpeedLimit(double beltSpeed, double referenceDiameter, double pitchLineOffset) {
+    const double pitchDiameter = referenceDiameter + 2 * pitchLineOffset;
+    return CheckedFinite(CheckedDivide(CheckedDivide(beltSpeed, pitchDiameter / 1000), kPi) * 60);
+}
+
+double RimSpeedLimit(double referenceDiameter, double grooveHeightAboveDatum) {
+    const double outsideDiameter = referenceDiameter + 2 * grooveHeightAboveDatum;
+    return CheckedFinite(CheckedDivide(CheckedDivide(kIronRimSpeed, outsideDiameter / 1000), kPi) * 60);
+}
+
 void LoadProfileData(DriveRecord& record) {
     const std::string code = FamilyEdgeCode(record);
     const section_data::FamilyTable* table = section_data::FindFamilyTable(code);
@@ -154,12 +164,10 @@ void LoadProfileData(DriveRecord& record) {
     // diameter reaches the largest belt speed at its pitch line, and to the
     // speed at which its outside diameter reaches the iron rim speed.
     record.MaxRecommendedSpeed = record.MaxPracticableSpeed;
-    const double pitchDiameter = record.MinRecommendedDiameter + 2 * record.PitchLineOffset;
-    const double beltSpeedLimit =
-        CheckedDivide(CheckedDivide(record.MaxRecommendedBeltSpeed, pitchDiameter / 1000), kPi) * 60;
+    const double beltSpeedLimit = BeltSpeedLimit(record.MaxRecommendedBeltSpeed, record.MinRecommendedDiameter,
+                                                 record.PitchLineOffset);
     if (record.MaxRecommendedSpeed > beltSpeedLimit) record.MaxRecommendedSpeed = beltSpeedLimit;
-    const double outsideDiameter = record.MinRecommendedDiameter + 2 * record.GrooveHeightAboveDatum;
-    const double rimSpeedLimit = CheckedDivide(CheckedDivide(kIronRimSpeed, outsideDiameter / 1000), kPi) * 60;
+    const double rimSpeedLimit = RimSpeedLimit(record.MinRecommendedDiameter, record.GrooveHeightAboveDatum);
     if (record.MaxRecommendedSpeed > rimSpeedLimit) record.MaxRecommendedSpeed = rimSpeedLimit;
     record.MaxRecommendedSpeed = CheckedFinite(record.MaxRecommendedSpeed);
 }

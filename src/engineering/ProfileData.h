@@ -38,4 +38,12 @@ struct ProfileSpeedLimits {
 bool SpeedLimitsFor(const std::string& familyCode, int beltEdge, int profileIndex,
                     ProfileSpeedLimits& limits);
 
+// The speed, rpm, at which the pitch line of a pulley of the given reference
+// diameter (mm) runs at the given belt speed (m/s).
+double BeltSpeedLimit(double beltSpeed, double referenceDiameter, double pitchLineOffset);
+
+// The speed, rpm, at which the outside diameter of a pulley of the given
+// reference diameter (mm) reaches the rim speed permitted for iron pulleys.
+double RimSpeedLimit(double referenceDiameter, double grooveHeightAboveDatum);
+
 }  // namespace torqa
