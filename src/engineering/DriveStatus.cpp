@@ -193,6 +193,15 @@ bool InEither(std::string_view standard, std::string_view commercial, double siz
 
 }  // namespace
 
+std::string DriveOverallStatusCode(const std::string& profile, const std::string& length,
+                                   const std::string& driverPulley, const std::string& drivenPulley) {
+    // On equal levels the earlier slot stays.
+    std::string overall = "210";
+    for (const std::string* code : {&profile, &length, &driverPulley, &drivenPulley})
+        if (LevelDigit(*code) > LevelDigit(overall)) overall = *code;
+    return overall;
+}
+
 bool IsListedSize(std::string_view series, double size) {
     const double wanted = RoundSignificantValue(size, 10);
     std::size_t start = 0;
@@ -227,13 +236,9 @@ void EvaluateDriveStatus(DriveRecord& r) {
     r.DrivenPulleyStatusCode = driven.code;
     r.DrivenPulleyStatusDetail = driven.detail;
 
-    // The drive overall: the first code of the highest level among the check slots.
-    r.DriveStatusCode = "210";
+    r.DriveStatusCode = DriveOverallStatusCode(r.ProfileStatusCode, r.LengthStatusCode, r.DriverPulleyStatusCode,
+                                               r.DrivenPulleyStatusCode);
     r.DriveStatusDetail.clear();
-    for (const std::string* code :
-         {&r.ProfileStatusCode, &r.LengthStatusCode, &r.DriverPulleyStatusCode, &r.DrivenPulleyStatusCode}) {
-        if (LevelDigit(*code) > LevelDigit(r.DriveStatusCode)) r.DriveStatusCode = *code;
-    }
 
     // Listed sizes: each series is asked once, in this order.
     r.LengthIsListed = InEither(StandardBeltLengths(r), CommercialBeltLengths(r), r.NominalBeltLength);

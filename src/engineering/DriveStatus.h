@@ -8,6 +8,7 @@
 // and message. A code ending in "10" means in order without remark. Each check
 // slot also holds a detail code (a 9xx text number) or nothing.
 
+#include <string>
 #include <string_view>
 
 namespace torqa {
@@ -18,6 +19,11 @@ struct DriveRecord;
 // listed flags. Never raises for an out-of-range design: every verdict is a
 // code. The project slot (1) is not touched.
 void EvaluateDriveStatus(DriveRecord& record);
+
+// The overall drive code from the codes of slots 3 to 6: "210", or the first
+// code of the highest level when that level is above 1.
+std::string DriveOverallStatusCode(const std::string& profile, const std::string& length,
+                                   const std::string& driverPulley, const std::string& drivenPulley);
 
 // True when `size`, rounded to 10 significant digits, equals one of the
 // entries of a series text ("|  200|  224|" or "| 2.50|100.0|"). Entries are
