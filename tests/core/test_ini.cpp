@@ -312,4 +312,7 @@ TEST_F(IniTest, DamagedFilesNeverFail) {
     EXPECT_EQ(ReadIniString(file, "", "E"), "x");  // "[]" is a section with an empty name
     const QString utf8 = Make("badutf8.ini", kBom + QByteArray("[S]\r\nK=\xFF\xFE ok\r\n"));
     EXPECT_TRUE(ReadIniString(utf8, "S", "K").endsWith(" ok"));
+    EXPECT_EQ(ReadIniString(dir.path(), "S", "K"), "");  // a folder, not a file
+    const QString empty = Make("empty.ini", QByteArray());
+    EXPECT_EQ(ReadIniString(empty, "S", "K"), "");
 }
