@@ -68,7 +68,9 @@ LanguageDialog::LanguageDialog(QWidget* owner)
 
     band_ = new Band(this);
     band_->setGeometry(PixelsX(120), PixelsY(120), PixelsX(855), PixelsY(2295));
-    band_->setEnabled(false);
+    // The band takes no input; it is not disabled, which would grey its picture.
+    band_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    band_->setFocusPolicy(Qt::NoFocus);
     imageIdioma_ = new PictureBox(band_);
     imageIdioma_->setFixedSize(PixelsX(480), PixelsY(480));
 
