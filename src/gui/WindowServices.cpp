@@ -6,6 +6,7 @@
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -51,6 +52,13 @@ QLabel& FormStandardLabel() {
 }
 
 InterfaceFontNames& InterfaceFonts() { return FontNames(); }
+
+void InitInterfaceFonts() {
+    InterfaceFontNames& names = FontNames();
+    names.defaultFontName = QApplication::font().family();
+    const QString tahoma = QStringLiteral("Tahoma");
+    names.preferredFontName = QFontDatabase::families().contains(tahoma) ? tahoma : names.defaultFontName;
+}
 
 void ApplyInterfaceFont(QWidget* window) {
     if (!window) return;

@@ -30,6 +30,9 @@ struct InterfaceFontNames {
     QString preferredFontName;
 };
 InterfaceFontNames& InterfaceFonts();
+// Sets both names at start-up: the default face is the application's font face,
+// the preferred face "Tahoma" when it is installed, else the default face.
+void InitInterfaceFonts();
 
 // Gives every widget of the window whose font face equals the default face the
 // preferred face; other attributes stay. Nothing happens when both faces are
