@@ -676,3 +676,20 @@ TEST_F(ProjectFileTest, NewProjectIsEmptyUntitledAndDatedToday) {
         core::AppSettings().IdiomaArquivo = kEnglishFile;
     }
 }
+
+TEST_F(ProjectFileTest, LongValuesAreReadWhole) {
+    const QString longText = QString(1200, QLatin1Char('a')) + QStringLiteral("end");
+    Document().ProjectInfo.Description = longText;
+    Document().ProjectInfo.Comments = QString(3000, QLatin1Char('b')) + QStringLiteral("\r\nlast line");
+    ItemValues item;
+    item[field::Tag] = QString(2500, QLatin1Char('t'));
+    FillStore({item});
+    const QString path = Path(QStringLiteral("long.tqa"));
+    ASSERT_TRUE(SaveProject(path));
+    const ProjectInfo saved = Document().ProjectInfo;
+    ASSERT_TRUE(NewProject());
+    ASSERT_TRUE(OpenProject(path));
+    EXPECT_EQ(Document().ProjectInfo.Description, longText);
+    EXPECT_EQ(Document().ProjectInfo.Comments, saved.Comments);
+    EXPECT_EQ(WorkingDatabase().Value(field::Tag).toString().size(), 2500);
+}
