@@ -3,6 +3,8 @@
 #include "numeric/CalculationError.h"
 
 #include <cctype>
+#include <charconv>
+#include <system_error>
 #include <cfenv>
 #include <cmath>
 #include <cstdio>
@@ -84,9 +86,13 @@ std::size_t ScanNumber(std::string_view text, std::size_t pos, double& out) {
             i = j;
         }
     }
-    char* end = nullptr;
-    out = std::strtod(buf.c_str(), &end);
-    if (!std::isfinite(out)) out = 0.0;
+    // from_chars reads "." whatever the C library's locale says (strtod would follow it).
+    const char* first = buf.data();
+    const char* last = buf.data() + buf.size();
+    if (*first == '+') ++first;
+    double value = 0.0;
+    const auto result = std::from_chars(first, last, value);
+    out = (result.ec == std::errc() && std::isfinite(value)) ? value : 0.0;
     return i - pos;
 }
 

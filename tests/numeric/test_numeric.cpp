@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
 #include <cmath>
+#include <string>
 
 using namespace torqa;
 
@@ -56,6 +59,31 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStart) {
         {"38780.0", 38780}, {"1e", 1}, {"-", 0}, {"1,5", 1}, {"0010", 10},
     };
     for (auto c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.value) << c.text;
+}
+
+// Makes the C library use a decimal-comma locale, compiling one into a private
+// folder when the system has none installed. False when neither works.
+static bool UseCommaLocale() {
+    auto comma = [] { return std::string(std::localeconv()->decimal_point) == ","; };
+    for (const char* name : {"pt_BR.UTF-8", "pt_BR.utf8", "de_DE.UTF-8", "de_DE.utf8"}) {
+        if (std::setlocale(LC_NUMERIC, name) && comma()) return true;
+    }
+    char folder[] = "/tmp/torqa-locale-XXXXXX";
+    if (!mkdtemp(folder)) return false;
+    const std::string command = std::string("localedef -i pt_BR -f UTF-8 ") + folder + "/pt_BR.UTF-8 >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) return false;
+    setenv("LOCPATH", folder, 1);
+    return std::setlocale(LC_NUMERIC, "pt_BR.UTF-8") && comma();
+}
+
+TEST(LeadingNumber, IgnoresTheCLibraryLocale) {
+    // Files, series and settings always use "."; a decimal-comma locale must not change that.
+    if (!UseCommaLocale()) GTEST_SKIP() << "no decimal-comma locale can be made on this machine";
+    EXPECT_DOUBLE_EQ(LeadingNumber("7.5"), 7.5);
+    EXPECT_DOUBLE_EQ(*ParseWholeNumber("-0.25e1"), -2.5);
+    EXPECT_DOUBLE_EQ(LeadingNumber("7,5"), 7.0);
+    std::setlocale(LC_NUMERIC, "C");
+    unsetenv("LOCPATH");
 }
 
 TEST(WholeNumber, OnlyAWholeTextIsANumber) {
