@@ -5,7 +5,7 @@
 
 #include <array>
 #include <limits>
-#include <vector>
+#include <initializer_list>
 
 namespace torqa {
 
@@ -57,7 +57,21 @@ constexpr std::array<double, 7> kDinClassicalTolerance{1, 1, 1, 1, 0.5, 0.5, 0.5
 constexpr std::array<double, 4> kNarrowLimit{80, 118, 190, 315};
 constexpr std::array<double, 4> kDinNarrowTolerance{1, 1, 1, 0.5};
 
-std::vector<GrooveRow> RowsOf(Table table, int index, const Family& family) {
+// The rows of one profile (at most four), without heap allocation.
+struct GrooveRows {
+    std::array<GrooveRow, 4> row{};
+    std::size_t count = 0;
+    GrooveRows() = default;
+    GrooveRows(std::initializer_list<GrooveRow> rows) {
+        for (const GrooveRow& r : rows) row[count++] = r;
+    }
+    bool empty() const { return count == 0; }
+    std::size_t size() const { return count; }
+    const GrooveRow& front() const { return row[0]; }
+    const GrooveRow& operator[](std::size_t i) const { return row[i]; }
+};
+
+GrooveRows RowsOf(Table table, int index, const Family& family) {
     switch (table) {
     case Table::Classical: {
         if (index < 1 || index > 7) return {};
@@ -110,7 +124,7 @@ bool InchTable(Table table) {
 }
 
 // The row of the last limit that the diameter passes.
-const GrooveRow& RowFor(const std::vector<GrooveRow>& rows, bool inch, double d) {
+const GrooveRow& RowFor(const GrooveRows& rows, bool inch, double d) {
     const GrooveRow* chosen = &rows.front();
     for (std::size_t i = 1; i < rows.size(); ++i) {
         const double limit = inch ? rows[i].limit * kInch : rows[i].limit;
@@ -178,7 +192,7 @@ GrooveData SelectGrooves(const std::string& familyEdgeCode, int profileIndex, in
     if (!FamilyOf(familyEdgeCode, family))
         throw CalculationError(CalculationError::kInvalidArgument,
                                "The belt family and edge code " + familyEdgeCode + " has no pulley groove table");
-    const std::vector<GrooveRow> rows = RowsOf(family.table, profileIndex, family);
+    const GrooveRows rows = RowsOf(family.table, profileIndex, family);
     if (rows.empty())
         throw CalculationError(CalculationError::kInvalidArgument,
                                "The belt family and edge code " + familyEdgeCode + " has no pulley groove for profile " +

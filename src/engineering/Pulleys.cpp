@@ -89,7 +89,7 @@ void ComputePulleys(DriveRecord& r) {
     if (r.PresetSpeedRatio) {
         r.SpeedRatio = CheckedDivide(r.DriverSpeed, r.DrivenSpeed);
         r.DrivenPulleyPitchDiameter = CheckedFinite(r.SpeedRatio * r.DriverPulleyPitchDiameter);
-        r.DrivenPulleyDiameter = r.DrivenPulleyPitchDiameter - 2 * plo;
+        r.DrivenPulleyDiameter = CheckedFinite(r.DrivenPulleyPitchDiameter - 2 * plo);
     } else {
         if (r.DrivenPulleyDiameter == 0)
             r.DrivenPulleyDiameter =
@@ -136,14 +136,14 @@ void ComputePulleys(DriveRecord& r) {
     // 14. Idler, sized from the smaller pulley whether or not the drive has one.
     const double smaller = d < D ? d : D;
     const double factor = r.IdlerOnBeltBack ? 1.35 : 1.0;
-    r.IdlerDiameter = factor * smaller > r.MinIdlerDiameter ? factor * smaller : r.MinIdlerDiameter;
+    r.IdlerDiameter = CheckedFinite(factor * smaller > r.MinIdlerDiameter ? factor * smaller : r.MinIdlerDiameter);
     if (r.IdlerOnBeltBack) {
         // A flat roller on the belt back: its reference line is the belt's.
-        r.IdlerOutsideDiameter = r.IdlerDiameter - 2 * r.BeltHeightAboveDatum;
+        r.IdlerOutsideDiameter = CheckedFinite(r.IdlerDiameter - 2 * r.BeltHeightAboveDatum);
         r.IdlerRootDiameter = r.IdlerOutsideDiameter;
     } else {
-        r.IdlerOutsideDiameter = r.IdlerDiameter + 2 * r.GrooveHeightAboveDatum;
-        r.IdlerRootDiameter = r.IdlerDiameter - 2 * r.GrooveDepthBelowDatum;
+        r.IdlerOutsideDiameter = CheckedFinite(r.IdlerDiameter + 2 * r.GrooveHeightAboveDatum);
+        r.IdlerRootDiameter = CheckedFinite(r.IdlerDiameter - 2 * r.GrooveDepthBelowDatum);
     }
     r.IdlerShaftDiameter =
         std::min(r.IdlerRootDiameter / 2, 0.7 * std::min(r.DriverShaftDiameter, r.DrivenShaftDiameter));
@@ -155,8 +155,8 @@ void ComputePulleys(DriveRecord& r) {
     case 4: r.IdlerAllowance = r.IdlerOutsideDiameter; break;
     case 3:
     case 5:
-        r.IdlerAllowance = r.IdlerOutsideDiameter + (r.DriverPulleyFlat ? r.BeltHeight : 0.0) +
-                           (r.DrivenPulleyFlat ? r.BeltHeight : 0.0);
+        r.IdlerAllowance = CheckedFinite(r.IdlerOutsideDiameter + (r.DriverPulleyFlat ? r.BeltHeight : 0.0) +
+                                         (r.DrivenPulleyFlat ? r.BeltHeight : 0.0));
         break;
     default: break;
     }
