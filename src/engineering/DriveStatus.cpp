@@ -4,7 +4,12 @@
 #include "engineering/SizeSeries.h"
 #include "numeric/Numeric.h"
 
+#include <algorithm>
+#include <charconv>
 #include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace torqa {
 
@@ -187,8 +192,60 @@ Verdict DrivenPulleySlot(const DriveRecord& r) {
     return s;
 }
 
+std::string_view TrimBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+// Calls `visit` with the number of every entry of a series text that is one
+// decimal number; other entries are skipped.
+template <class Visit>
+void ForEachEntry(std::string_view series, Visit&& visit) {
+    std::size_t start = 0;
+    while (start < series.size()) {
+        std::size_t end = series.find('|', start);
+        if (end == std::string_view::npos) end = series.size();
+        const std::string_view entry = TrimBlanks(series.substr(start, end - start));
+        if (!entry.empty()) {
+            double value = 0;
+            const auto [ptr, ec] = std::from_chars(entry.data(), entry.data() + entry.size(), value);
+            if (ec == std::errc() && ptr == entry.data() + entry.size()) {
+                visit(value);
+            } else if (const auto parsed = ParseWholeNumber(entry)) {
+                visit(*parsed);
+            }
+        }
+        start = end + 1;
+    }
+}
+
+// The entries of one of the program's constant series, parsed once and
+// sorted. The series texts live as long as the program, so their address
+// identifies them.
+const std::vector<double>& ConstantSeriesEntries(std::string_view series) {
+    thread_local std::unordered_map<const char*, std::pair<std::size_t, std::vector<double>>> cache;
+    auto& slot = cache[series.data()];
+    if (slot.second.empty() || slot.first != series.size()) {
+        std::vector<double> values;
+        ForEachEntry(series, [&values](double value) { values.push_back(value); });
+        std::sort(values.begin(), values.end());
+        slot = {series.size(), std::move(values)};
+    }
+    return slot.second;
+}
+
+bool InConstantSeries(std::string_view series, double wanted) {
+    if (series.empty()) return false;
+    const std::vector<double>& entries = ConstantSeriesEntries(series);
+    return std::binary_search(entries.begin(), entries.end(), wanted);
+}
+
+// Whether a nominal size is an entry of the standard or the commercial series.
 bool InEither(std::string_view standard, std::string_view commercial, double size) {
-    return IsListedSize(standard, size) || IsListedSize(commercial, size);
+    const double wanted = RoundSignificantValue(size, 10);
+    return InConstantSeries(standard, wanted) || InConstantSeries(commercial, wanted);
 }
 
 }  // namespace
@@ -203,18 +260,12 @@ std::string DriveOverallStatusCode(const std::string& profile, const std::string
 }
 
 bool IsListedSize(std::string_view series, double size) {
+    // An entry of at most ten significant digits reads as the same double as
+    // the size rounded to ten significant digits.
     const double wanted = RoundSignificantValue(size, 10);
-    std::size_t start = 0;
-    while (start < series.size()) {
-        std::size_t end = series.find('|', start);
-        if (end == std::string_view::npos) end = series.size();
-        const std::string_view entry = series.substr(start, end - start);
-        if (const auto value = ParseWholeNumber(entry)) {
-            if (RoundSignificantValue(*value, 10) == wanted) return true;
-        }
-        start = end + 1;
-    }
-    return false;
+    bool found = false;
+    ForEachEntry(series, [&](double value) { found = found || value == wanted; });
+    return found;
 }
 
 void EvaluateDriveStatus(DriveRecord& r) {
