@@ -1,6 +1,7 @@
 #include "project/RecordStore.h"
 
 #include "numeric/Numeric.h"
+#include "project/NumberText.h"
 #include "project/TemplateDatabase.h"
 
 #include <QDate>
@@ -13,7 +14,6 @@
 #include <sqlite3.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 namespace torqa::project {
@@ -34,17 +34,12 @@ QByteArray Quoted(const char* name) {
 // Day 0 of the day scale the program uses for dates.
 const QDate kDayZero(1899, 12, 30);
 
-// Reads a text as one number ("." separator, blanks around it allowed).
+// Reads a text as one number ("." separator whatever the locale, blanks around it allowed).
 double NumberFromText(const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
-    auto n = ParseWholeNumber(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    const auto n = ParseNumberText(text);
     if (!n) FailConversion();
-    // The shared reader gives 0 for a number beyond the double range; here that is an overflow.
-    std::string plain(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-    for (char& c : plain)
-        if (c == 'd' || c == 'D') c = 'e';
-    if (!std::isfinite(*n) || !std::isfinite(std::strtod(plain.c_str(), nullptr))) FailOverflow();
-    return *n;
+    if (n->overflow) FailOverflow();
+    return n->value;
 }
 
 // A number given to a numeric kind, from any variant that holds one.
