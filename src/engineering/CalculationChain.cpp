@@ -96,11 +96,23 @@ void RunStagesFrom(DriveRecord& r, Stage first) {
     }
 }
 
+// The last line of defence: a finished record never holds an infinity or NaN,
+// whatever a stage computed; such a result ends the calculation as an overflow.
+void RequireFiniteRecord(const DriveRecord& r) {
+    ForEachDriveRecordField(r, [](std::string_view name, const auto& value) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, double>) {
+            if (!std::isfinite(value))
+                throw CalculationError(CalculationError::kOverflow, "Overflow (" + std::string(name) + ")");
+        }
+    });
+}
+
 // A re-entry: a new calculation pass from `first` to the end.
 void ReenterChain(DriveRecord& r, Stage first) {
     r.CalculationComplete = false;
     BeginSeriesPass();
     RunStagesFrom(r, first);
+    RequireFiniteRecord(r);
     r.CalculationComplete = true;
 }
 
@@ -161,6 +173,7 @@ void CalculateDrive(DriveRecord& record, DriveItemSource& source, int itemNumber
     BuildDisplayTexts(record);
     ComputeDriveBasics(record);
     RunStagesFrom(record, Stage::LoadProfileData);
+    RequireFiniteRecord(record);
 
     record.CalculationComplete = true;
 }

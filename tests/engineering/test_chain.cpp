@@ -590,3 +590,25 @@ TEST(Chain, ProcessWideRecordAndSource) {
 
 }  // namespace
 }  // namespace torqa
+
+namespace torqa {
+namespace {
+
+TEST(Chain, ANonFiniteResultEndsTheCalculationAsAnOverflow) {
+    MemoryItemSource source({testing::ClassicalItem()});
+    DriveRecord r;
+    CalculateDrive(r, source, 1);
+    ASSERT_TRUE(r.CalculationComplete);
+    // A caller that puts a NaN inclination in gets an error, never a NaN travel shown as done.
+    r.Inclination = std::numeric_limits<double>::quiet_NaN();
+    try {
+        RunChainFromAdjustmentTravel(r);
+        FAIL() << "expected a CalculationError";
+    } catch (const CalculationError& e) {
+        EXPECT_EQ(e.number(), CalculationError::kOverflow);
+    }
+    EXPECT_FALSE(r.CalculationComplete);
+}
+
+}  // namespace
+}  // namespace torqa
