@@ -192,6 +192,15 @@ TEST_F(StatusTextsTest, HeadingsInUpperCaseWithAccents) {
     EXPECT_TRUE(StatusText(record_, "432", true).starts_with("ATENÇÃO É ÚTIL:  The belt"));
 }
 
+TEST_F(StatusTextsTest, MalformedCodesDoNotFail) {
+    EXPECT_EQ(StatusBeepType(""), 0);
+    EXPECT_EQ(StatusBeepType("4"), 0);
+    EXPECT_EQ(StatusIconKey(record_, ""), "");
+    EXPECT_EQ(StatusCategoryText(record_, ""), "?");
+    EXPECT_EQ(StatusText(record_, "", false), "?");
+    EXPECT_EQ(StatusText(record_, "9", true), "PROBLEM:  ?\rADVICE:  ?");
+}
+
 TEST(UpperCaseText, LatinLetters) {
     EXPECT_EQ(UpperCaseText("abc xyz 123"), "ABC XYZ 123");
     EXPECT_EQ(UpperCaseText("ação não índice über ÿ"), "AÇÃO NÃO ÍNDICE ÜBER Ÿ");
