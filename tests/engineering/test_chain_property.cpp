@@ -12,7 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <initializer_list>
 #include <map>
+#include <set>
 #include <random>
 #include <string>
 
@@ -46,9 +49,9 @@ public:
         if (driverCatalogue) row["Motor TipoN"] = double(Whole(1, 5));
         else row["Motor Tipo"] = std::string("Motor");
         row["Motor Carga"] = double(Whole(1, 4));
-        row["Motor Potência"] = LogUniform(0.05, 800);
-        row["Motor Rotação"] = LogUniform(50, 12000);
-        row["Motor Eixo"] = Uniform(5, 200);
+        row["Motor Potência"] = Edge({1e-6, 0.001, 5000}, LogUniform(0.05, 800));
+        row["Motor Rotação"] = Edge({0.01, 1, 30000}, LogUniform(50, 12000));
+        row["Motor Eixo"] = Edge({0, 0.5, 600}, Uniform(5, 200));
         row["Motor União"] = double(Whole(0, 3));
         const bool drivenCatalogue = Chance(0.5);
         row["Equip Cadastrado"] = drivenCatalogue ? 1.0 : 0.0;
@@ -59,23 +62,23 @@ public:
         row["Equip Carga"] = double(Whole(1, 4));
         const bool preset = Chance(0.5);
         row["Equip RelaçãoPré"] = preset ? 1.0 : 0.0;
-        if (preset) row["Equip Rotação"] = LogUniform(20, 12000);
-        row["Equip Eixo"] = Uniform(5, 250);
+        if (preset) row["Equip Rotação"] = Edge({0.01, 1, 30000}, LogUniform(20, 12000));
+        row["Equip Eixo"] = Edge({0, 0.5, 600}, Uniform(5, 250));
         row["Equip União"] = double(Whole(0, 3));
         row["Dias"] = double(Whole(1, 7));
         row["Horas"] = double(Whole(1, 24));
         row["Partidas"] = double(Whole(0, 60));
         row["Partida Tipo"] = double(Whole(1, 3));
-        row["Temperatura"] = Uniform(-30, 80);
+        row["Temperatura"] = Edge({-60, 150}, Uniform(-30, 80));
         row["Ventilação"] = double(Whole(1, 4));
         std::string pollutants;
         for (int k = 0; k < 8; ++k) pollutants += char('0' + Whole(0, 2));
         row["Poluentes"] = pollutants;
         if (Chance(0.5)) row["Perfil"] = double(Whole(0, 7));
-        if (Chance(0.3)) row["Comprimento"] = Chance(0.9) ? Uniform(200, 12000) : 0.0;
-        if (Chance(0.3)) row["ØMotor"] = Chance(0.9) ? Uniform(15, 2500) : 0.0;
-        if (Chance(0.3)) row["ØEquip"] = Chance(0.9) ? Uniform(15, 2500) : 0.0;
-        if (Chance(0.5)) row["Inclinação"] = Uniform(-360, 360);
+        if (Chance(0.3)) row["Comprimento"] = Chance(0.9) ? Edge({1, 50, 50000}, Uniform(200, 12000)) : 0.0;
+        if (Chance(0.3)) row["ØMotor"] = Chance(0.9) ? Edge({0.5, 5, 10000}, Uniform(15, 2500)) : 0.0;
+        if (Chance(0.3)) row["ØEquip"] = Chance(0.9) ? Edge({0.5, 5, 10000}, Uniform(15, 2500)) : 0.0;
+        if (Chance(0.5)) row["Inclinação"] = Edge({0, 45, 90, -90, 180, 270, 720}, Uniform(-360, 360));
         return row;
     }
 
@@ -84,6 +87,11 @@ private:
     double Uniform(double lowest, double highest) { return std::uniform_real_distribution<double>(lowest, highest)(rng_); }
     double LogUniform(double lowest, double highest) { return std::exp(Uniform(std::log(lowest), std::log(highest))); }
     bool Chance(double p) { return std::bernoulli_distribution(p)(rng_); }
+    // Now and then one of the extreme values instead of the usual one.
+    double Edge(std::initializer_list<double> extremes, double usual) {
+        if (!Chance(0.05)) return usual;
+        return *(extremes.begin() + Whole(0, static_cast<int>(extremes.size()) - 1));
+    }
 
     std::mt19937 rng_;
 };
@@ -98,6 +106,7 @@ TEST(ChainProperty, GeneratedItemsCompleteOrRaiseAndStayFinite) {
     DriveRecord record;  // one record for all items, as in the program
     int completed = 0;
     std::map<int, int> errors;
+    std::set<std::string> descriptions;
     for (int item = 1; item <= kItems; ++item) {
         try {
             CalculateDrive(record, source, item);
@@ -109,6 +118,7 @@ TEST(ChainProperty, GeneratedItemsCompleteOrRaiseAndStayFinite) {
             EXPECT_GE(record.ProfileIndex, 1) << "item " << item;
         } catch (const CalculationError& e) {
             ++errors[e.number()];
+            descriptions.insert(std::to_string(e.number()) + " " + e.description());
             EXPECT_FALSE(record.CalculationComplete);
             EXPECT_FALSE(e.description().empty());
         }
@@ -122,6 +132,7 @@ TEST(ChainProperty, GeneratedItemsCompleteOrRaiseAndStayFinite) {
     for (const auto& [number, count] : errors) summary += std::to_string(number) + ":" + std::to_string(count) + " ";
     RecordProperty("errors", summary);
     std::printf("completed %d of %d; errors by number %s\n", completed, kItems, summary.c_str());
+    for (const std::string& d : descriptions) std::printf("  %s\n", d.c_str());
 }
 
 TEST(ChainProperty, ReentriesOnGeneratedItemsStayFinite) {
