@@ -612,3 +612,38 @@ TEST(Chain, ANonFiniteResultEndsTheCalculationAsAnOverflow) {
 
 }  // namespace
 }  // namespace torqa
+
+namespace torqa {
+namespace {
+
+// Records the names the loading step reads, in order.
+class RecordingSource final : public DriveItemSource {
+public:
+    explicit RecordingSource(MemoryItemSource::Row row) : inner_({std::move(row)}) {}
+    int RowCount() const override { return inner_.RowCount(); }
+    void MoveToItem(int n) override { inner_.MoveToItem(n); }
+    ItemFieldValue Field(std::string_view name) const override {
+        reads.emplace_back(name);
+        return inner_.Field(name);
+    }
+    mutable std::vector<std::string> reads;
+
+private:
+    MemoryItemSource inner_;
+};
+
+TEST(Chain, FieldsAreReadOnceEachInInputOrder) {
+    RecordingSource source(testing::ClassicalItem());
+    DriveRecord r;
+    CalculateDrive(r, source, 1);
+    ASSERT_EQ(source.reads.size(), 46u);
+    std::size_t i = 0;
+    for (const DriveItemInput& input : DriveItemInputs()) EXPECT_EQ(source.reads[i++], input.column);
+    EXPECT_EQ(source.reads.front(), "TAG");
+    EXPECT_EQ(source.reads[15], "Motor Potência");
+    EXPECT_EQ(source.reads[38], "ØMotor");
+    EXPECT_EQ(source.reads.back(), "Inclinação Grupo");
+}
+
+}  // namespace
+}  // namespace torqa

@@ -211,3 +211,26 @@ TEST_F(ChainOnWorkingTable, FieldNamesReachEveryColumn) {
 
 }  // namespace
 }  // namespace torqa::project::testing
+
+namespace torqa::project::testing {
+namespace {
+
+TEST(ChainFieldNames, EveryInputIsAColumnOfTheItemTableInPositionOrder) {
+    int position = 0;
+    for (const DriveItemInput& input : DriveItemInputs()) {
+        ++position;
+        const FieldDef* field = FieldAt(position);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(std::string_view(field->name), input.column);  // byte for byte, accents included
+        // A field without value has a default exactly where the item table gives one
+        // (the selection fields) or where the record's inputs do (texts and codes that may be empty).
+        if (const auto fallback = NoValueDefault(position)) {
+            EXPECT_TRUE(input.hasDefault) << field->name;
+            EXPECT_DOUBLE_EQ(input.defaultValue, *fallback) << field->name;
+        }
+    }
+    EXPECT_EQ(position, kDriveItemFieldCount);
+}
+
+}  // namespace
+}  // namespace torqa::project::testing
