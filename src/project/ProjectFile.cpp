@@ -359,9 +359,9 @@ bool OpenProject(const QString& path) {
         doc.ProjectPath = path;
         doc.ProjectTitle = QFileInfo(path).fileName();
         doc.ProjectModified = false;
+        // The project is open; an error computing its first item is shown but does not undo that.
+        ShowCurrentItem();
     }
-    // The project is open; an error computing its first item is shown but does not undo that.
-    ShowCurrentItem();
     return true;
 }
 
@@ -383,8 +383,8 @@ bool NewProject() {
         doc.ProjectPath.clear();
         doc.ProjectTitle = UntitledName();
         doc.ProjectModified = false;
+        ShowCurrentItem();
     }
-    ShowCurrentItem();
     return true;
 }
 

@@ -552,7 +552,7 @@ TEST_F(ProjectFileTest, ACalculationErrorOfTheFirstItemDoesNotFailTheOpen) {
     EXPECT_EQ(Document().ItemCount, 1);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, T(1009) + QStringLiteral(": 94\rInvalid use of Null"));
-    EXPECT_EQ(failing.calls, (std::vector<std::string>{"Busy", "Idle", "Exibir"}));
+    EXPECT_EQ(failing.calls, (std::vector<std::string>{"Busy", "Exibir", "Idle"}));
 }
 
 TEST_F(ProjectFileTest, SaveMakesTheFileTheProjectsFile) {
@@ -672,7 +672,7 @@ TEST_F(ProjectFileTest, NewProjectIsEmptyUntitledAndDatedToday) {
         EXPECT_TRUE(d.ProjectPath.isEmpty());
         EXPECT_EQ(d.ProjectTitle, c.title);
         EXPECT_FALSE(d.ProjectModified);
-        EXPECT_EQ(shell.calls, (std::vector<std::string>{"Busy", "Idle", "Exibir"}));
+        EXPECT_EQ(shell.calls, (std::vector<std::string>{"Busy", "Exibir", "Idle"}));
         core::AppSettings().IdiomaArquivo = kEnglishFile;
     }
 }
