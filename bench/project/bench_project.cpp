@@ -1,4 +1,5 @@
 // Open and save times of a project with 1,000 fully filled drive items.
+#include "core/SystemFacts.h"
 #include "platform/testing/Fakes.h"
 #include "project/ProjectDocument.h"
 #include "project/ProjectFile.h"
@@ -43,6 +44,7 @@ ItemValues MakeItem(int i) {
 
 struct Fixture {
     Fixture() {
+        torqa::core::DetectOperatingSystem();
         if (!WorkingDatabase().IsOpen() && !OpenWorkingDatabase(QStringLiteral(TORQA_BIN_DIR), QString())) std::abort();
         std::vector<ItemValues> items;
         for (int i = 1; i <= kItems; ++i) items.push_back(MakeItem(i));

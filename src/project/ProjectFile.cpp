@@ -300,6 +300,15 @@ bool SaveProject(const QString& path) {
         return false;
     }
 
+    // Systems of the 9x family read INI files of at most 64,000 bytes; the save still counts.
+    if (bytes.size() > kLargeFileBytes && core::SystemFacts().OsPlatformId < 2) {
+        platform::SystemMessage m;
+        m.title = core::ProgramTitle();
+        m.text = Msg(1027);
+        m.icon = platform::MessageIcon::Error;
+        platform::CurrentMessageService().Show(m);
+    }
+
     doc.ProjectPath = path;
     doc.ProjectTitle = QFileInfo(path).fileName();
     doc.ProjectModified = false;

@@ -693,3 +693,32 @@ TEST_F(ProjectFileTest, LongValuesAreReadWhole) {
     EXPECT_EQ(Document().ProjectInfo.Comments, saved.Comments);
     EXPECT_EQ(WorkingDatabase().Value(field::Tag).toString().size(), 2500);
 }
+
+TEST_F(ProjectFileTest, LargeFilesWarnOnlyOnThe9xFamily) {
+    // A description long enough to give a file of exactly `size` bytes.
+    auto sizedHeader = [](qsizetype size) {
+        ProjectInfo h;
+        const qsizetype base = ComposeProjectFile(h, {}).size() + QByteArray("8=\r\n").size();
+        h.Description = QString(size - base, QLatin1Char('d'));
+        return h;
+    };
+    struct Case { int platform; qsizetype size; bool warns; } cases[] = {
+        {1, 64000, false}, {1, 64001, true}, {2, 64001, false}, {2, 200000, false},
+    };
+    for (const auto& c : cases) {
+        core::SystemFacts().OsPlatformId = c.platform;
+        Document().ProjectInfo = sizedHeader(c.size);
+        messages.shown.clear();
+        const QString path = Path(QStringLiteral("sized.tqa"));
+        ASSERT_TRUE(SaveProject(path)) << c.size;
+        ASSERT_EQ(ReadBytes(path).size(), c.size);
+        ASSERT_EQ(messages.shown.size(), c.warns ? 1u : 0u) << c.platform << " " << c.size;
+        if (c.warns) {
+            EXPECT_EQ(messages.shown[0].text, T(1027));
+            EXPECT_EQ(messages.shown[0].icon, platform::MessageIcon::Error);
+        }
+        EXPECT_EQ(Document().ProjectPath, path) << "the save still counts";
+        EXPECT_FALSE(Document().ProjectModified);
+    }
+    core::DetectOperatingSystem();
+}
