@@ -1,5 +1,6 @@
 // Torqa: design of V-belt drives.
 #include "shell/Pai.h"
+#include "shell/ProgramServices.h"
 #include "shell/Startup.h"
 
 #include <QApplication>
@@ -17,6 +18,8 @@ int main(int argc, char* argv[]) {
 
     // With TORQA_STARTUP_PROBE set, the program reports how long it took until
     // the cover page was on screen and ends there (used by the start-up benchmark).
+    torqa::shell::ProgramServices services;
+
     const bool probe = qEnvironmentVariableIsSet("TORQA_STARTUP_PROBE");
     torqa::shell::StartupOptions options;
     if (probe) {

@@ -220,23 +220,23 @@ void Pai::WireCommands() {
     Command(QStringLiteral("MenuItemExibirStatus"), [this] { ShowDriveStatus(); });
     Command(QStringLiteral("MenuExibirJanela"), [this] {
         auto& st = Services().Settings();
-        st.mainWindowAutoFit = !st.mainWindowAutoFit;
+        st.MainWindowAutoFit = !st.MainWindowAutoFit;
         AtualizarMenuBarras();
     });
     Command(QStringLiteral("MenuExibirStatus"), [this] {
         auto& st = Services().Settings();
-        st.statusBarVisible = !st.statusBarVisible;
+        st.BarraStatusPai = !st.BarraStatusPai;
         AtualizarMenuBarras();
     });
     Command(QStringLiteral("MenuExibirStatusOcultar"), [this] {
-        Services().Settings().statusBarVisible = false;
+        Services().Settings().BarraStatusPai = false;
         AtualizarMenuBarras();
     });
     Command(QStringLiteral("MenuExibirStatusPersonalizar"), [this] { Services().ShowOptions(this, 1); });
     Command(QStringLiteral("MenuExibirPersonalizar"), [this] { Services().ShowOptions(this, 1); });
     for (int i = 1; i <= 4; ++i)
         Command(QStringLiteral("MenuExibirBarra%1").arg(i), [this, i] {
-            auto& v = Services().Settings().bands.visible[i - 1];
+            auto& v = Services().Settings().BandVisible[i - 1];
             v = !v;
             AtualizarMenuBarras();
         });
@@ -268,10 +268,10 @@ bool Pai::Load() {
     ChooseLogo();
     // Bands: every toolbar goes to its stored band; a layout that leaves a band
     // empty goes back to the default order.
-    auto& bands = s.Settings().bands;
-    RepairBandPositions(bands.positions);
-    const auto children = BandChildren(bands.positions);
-    ApplyBandLayout(children, bands.newRows);
+    core::Settings& st = s.Settings();
+    RepairBandPositions(st.BandPositions);
+    const auto children = BandChildren(st.BandPositions);
+    ApplyBandLayout(children, st.BandNewRows);
     fonts_ = shell::DetectDefaultFonts(font().family(), [](const QString& f) { return Services().FontAvailable(f); });
     s.ApplyInterfaceFont(this);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -284,12 +284,12 @@ bool Pai::Load() {
 }
 
 void Pai::ApplyPlacement() {
-    const ShellSettings& st = Services().Settings();
-    const TwipsRect p = ClampPlacement(st.mainWindow, Services().WorkArea(), TwipsPerPixelX(), TwipsPerPixelY());
-    Services().Settings().mainWindow = p;
+    core::Settings& st = Services().Settings();
+    const TwipsRect p = ClampPlacement(StoredPlacement(st), Services().WorkArea(), TwipsPerPixelX(), TwipsPerPixelY());
+    StorePlacement(st, p);
     move(ToPixelsX(p.left), ToPixelsY(p.top));
     resize(ToPixelsX(p.width), ToPixelsY(p.height));
-    setWindowState(st.mainWindowMaximized ? Qt::WindowMaximized : Qt::WindowNoState);
+    setWindowState(st.MainWindowMaximized ? Qt::WindowMaximized : Qt::WindowNoState);
 }
 
 void Pai::ChooseLogo() {
@@ -306,7 +306,7 @@ void Pai::ApplyBandLayout(const std::array<int, 4>& order, const std::array<bool
         QToolBar* tb = toolbars_[order[p] - 1];
         if (p > 0 && newRows[p]) addToolBarBreak(Qt::TopToolBarArea);
         addToolBar(Qt::TopToolBarArea, tb);
-        tb->setVisible(Services().Settings().bands.visible[order[p] - 1]);
+        tb->setVisible(Services().Settings().BandVisible[order[p] - 1]);
     }
     bandOrder_ = order;
 }
@@ -371,16 +371,16 @@ void Pai::TraduzirPai() {
 
 void Pai::AtualizarMenuBarras() {
     ShellServices& s = Services();
-    ShellSettings& st = s.Settings();
+    core::Settings& st = s.Settings();
     const ProjectFacts project = s.Project();
 
     setWindowTitle(QString::fromUtf8(kApplicationTitle) + QStringLiteral(" - ") + project.title);
 
-    PushRecentFile(st.recentFiles, project.path);
+    PushRecentFile(st.RecentFiles, project.path);
     for (int n = 1; n <= 9; ++n) {
         QAction* a = actions_.value(QStringLiteral("MenuArquivoHistórico%1").arg(n));
-        a->setText(RecentFileCaption(n, st.recentFiles[n - 1]));
-        a->setVisible(!st.recentFiles[n - 1].isEmpty() && n <= st.fileCount);
+        a->setText(RecentFileCaption(n, st.RecentFiles[n - 1]));
+        a->setVisible(!st.RecentFiles[n - 1].isEmpty() && n <= st.FileCount);
     }
 
     const int page = ActivePageIndex();
@@ -392,14 +392,14 @@ void Pai::AtualizarMenuBarras() {
     for (int p = 1; p <= 5; ++p) actions_.value(QStringLiteral("MenuExibirRelatório%1").arg(p))->setChecked(page == p);
     actions_.value(QStringLiteral("MenuEditarCopiar"))->setEnabled(copy);
     for (int i = 1; i <= 4; ++i)
-        actions_.value(QStringLiteral("MenuExibirBarra%1").arg(i))->setChecked(st.bands.visible[i - 1]);
-    actions_.value(QStringLiteral("MenuExibirStatus"))->setChecked(st.statusBarVisible);
-    actions_.value(QStringLiteral("MenuExibirJanela"))->setChecked(st.mainWindowAutoFit);
+        actions_.value(QStringLiteral("MenuExibirBarra%1").arg(i))->setChecked(st.BandVisible[i - 1]);
+    actions_.value(QStringLiteral("MenuExibirStatus"))->setChecked(st.BarraStatusPai);
+    actions_.value(QStringLiteral("MenuExibirJanela"))->setChecked(st.MainWindowAutoFit);
     actions_.value(QStringLiteral("MenuItemAdicionar"))->setEnabled(itemPage);
     for (const char* name : {"MenuItemExcluir", "MenuItemSelecionarDados", "MenuItemSelecionarModelo", "MenuItemExibirStatus"})
         actions_.value(QString::fromUtf8(name))->setEnabled(itemPage && hasItem);
-    statusBar()->setVisible(st.statusBarVisible);
-    const int statusIcon = IconPixels(st.statusBarIconSize);
+    statusBar()->setVisible(st.BarraStatusPai);
+    const int statusIcon = IconPixels(st.BarraStatusIcones);
     statusBar()->setFixedHeight(statusIcon + 4);
     for (int p = 1; p <= 5; ++p)
         if (QAction* b = ToolbarButtonAt(kToolbarRelatorios, p)) b->setChecked(page == p);
@@ -412,9 +412,9 @@ void Pai::AtualizarMenuBarras() {
     bool anyVisible = false;
     for (int t = 1; t <= kToolbarCount; ++t) {
         QToolBar* tb = toolbars_[t - 1];
-        const int flags = ToolbarFlagsNumber(st.bands.visible[t - 1], st.bands.captions[t - 1]);
+        const int flags = ToolbarFlagsNumber(st.BandVisible[t - 1], st.BandCaptions[t - 1]);
         tb->setProperty("helpContext", flags);
-        const int px = IconPixels(st.bands.iconSizes[t - 1]);
+        const int px = IconPixels(st.BandIconSizes[t - 1]);
         if (toolbarIconPixels_[t - 1] != px) ApplyToolbarIcons(t, px);
         const bool visible = FlagsNumberVisible(flags);
         if (tb->isVisibleTo(this) != visible) tb->setVisible(visible);
@@ -441,7 +441,7 @@ void Pai::AjustarJanela() {
     if (!isVisible()) return;
     const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
     actions_.value(QStringLiteral("MenuExibirJanela"))->setEnabled(normal);
-    if (!normal || !Services().Settings().mainWindowAutoFit || !active_ || fitting_) return;
+    if (!normal || !Services().Settings().MainWindowAutoFit || !active_ || fitting_) return;
     // A modal sheet or dialog, or another top-level window of ours that is active, suppresses the fitting.
     if (QApplication::activeModalWidget()) return;
     QWidget* activeWindow = QApplication::activeWindow();
@@ -483,7 +483,7 @@ void Pai::AtualizarStatus() {
         projectStatusCode_ = projectCode;
         shown = projectCode;
     }
-    const int px = IconPixels(s.Settings().statusBarIconSize);
+    const int px = IconPixels(s.Settings().BarraStatusIcones);
     statusIcon_->setPixmap(s.Icon(s.StatusIconKey(shown), px).pixmap(px, px));
     statusIcon_->setFixedSize(px, px);
     statusText_->setText(shown.isEmpty() ? QString() : s.StatusText(shown));
@@ -593,9 +593,9 @@ QAction* Pai::ToolbarButtonAt(int toolbar, int position) const {
 }
 
 void Pai::ResetToolbars() {
-    ShellSettings& st = Services().Settings();
-    st.bands = ResetBandSettings(TwipsPerPixelX());
-    ApplyBandLayout({1, 2, 3, 4}, st.bands.newRows);
+    core::Settings& st = Services().Settings();
+    WriteBands(st, ResetBandSettings(TwipsPerPixelX()));
+    ApplyBandLayout({1, 2, 3, 4}, st.BandNewRows);
     AtualizarMenuBarras();
     update();
     platform::CurrentBeeper().Beep(platform::kBeepInformation);
@@ -668,7 +668,7 @@ TwipsRect Pai::CurrentPlacement() const {
 }
 
 void Pai::StoreBandLayout() {
-    BandSettings& bands = Services().Settings().bands;
+    core::Settings& st = Services().Settings();
     std::vector<QToolBar*> visible;
     for (QToolBar* tb : toolbars_)
         if (tb->isVisibleTo(this)) visible.push_back(tb);
@@ -682,10 +682,10 @@ void Pai::StoreBandLayout() {
     for (int p = 0; p < 4; ++p) {
         const int t = order[p];
         QToolBar* tb = toolbars_[t - 1];
-        bands.positions[t - 1] = static_cast<std::int16_t>(p + 1);
+        st.BandPositions[t - 1] = static_cast<std::int16_t>(p + 1);
         if (tb->isVisibleTo(this)) {
-            bands.newRows[p] = p > 0 && toolBarBreak(tb);
-            bands.widthsTwips[p] = ToTwipsX(tb->width());
+            st.BandNewRows[p] = p > 0 && toolBarBreak(tb);
+            st.BandWidths[p] = ToTwipsX(tb->width());
         }
     }
     bandOrder_ = order;
@@ -693,10 +693,10 @@ void Pai::StoreBandLayout() {
 
 void Pai::Unload() {
     if (unloaded_) return;
-    ShellSettings& st = Services().Settings();
+    core::Settings& st = Services().Settings();
     const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
-    st.mainWindowMaximized = !normal;
-    if (normal) st.mainWindow = CurrentPlacement();
+    st.MainWindowMaximized = !normal;
+    if (normal) StorePlacement(st, CurrentPlacement());
     StoreBandLayout();
     Services().SaveSettings();
     Services().CloseWorkingDatabase();
@@ -705,7 +705,7 @@ void Pai::Unload() {
 
 void Pai::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    if (!loaded_ || fitting_ || !Services().Settings().mainWindowAutoFit) return;
+    if (!loaded_ || fitting_ || !Services().Settings().MainWindowAutoFit) return;
     setEnabled(false);
     AjustarJanela();
     setEnabled(true);
@@ -716,7 +716,6 @@ void Pai::DisplayChanged() {
         const float tpp = TwipsPerPixel(s->logicalDotsPerInchX());
         const float tppY = TwipsPerPixel(s->logicalDotsPerInchY());
         SetTwipsPerPixel(tpp, tppY);
-        Services().SetTwipsPerPixel(tpp, tppY);
     }
     ChooseLogo();
     AjustarJanela();

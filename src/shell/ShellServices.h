@@ -5,6 +5,7 @@
 // implementation that calls those parts; tests install a recording one.
 // Every operation has a harmless default so a missing part never stops the shell.
 
+#include "core/Settings.h"
 #include "shell/ShellModel.h"
 
 #include <QIcon>
@@ -16,20 +17,6 @@
 class QWidget;
 
 namespace torqa::shell {
-
-// The process-wide values of section "Pai" and the few other settings the
-// main window reads. Placements and widths in twips.
-struct ShellSettings {
-    bool mainWindowMaximized = false;
-    TwipsRect mainWindow{0, 0, 640 * 15, 480 * 15};
-    bool mainWindowAutoFit = true;
-    BandSettings bands;
-    bool statusBarVisible = true;       // BarraStatusPai
-    std::int16_t statusBarIconSize = 2; // BarraStatusÍcones
-    bool tipOfTheDay = true;            // DicaDoDia
-    std::int16_t fileCount = 5;         // FileCount
-    std::array<QString, 9> recentFiles; // RecentFiles(1..9)
-};
 
 // The open project as the shell sees it.
 struct ProjectFacts {
@@ -48,10 +35,10 @@ public:
     // -- start-up steps ---------------------------------------------------------
     virtual void DetectOperatingSystem() {}
     // Screen metrics, set before the settings are loaded (they convert pixels to twips).
-    virtual void SetTwipsPerPixel(float /*x*/, float /*y*/) {}
     virtual void LoadSettings() {}
     virtual void SaveSettings() {}
-    virtual void SelectLanguageFile() {}
+    // False when no valid language file exists (the message was shown; the program ends).
+    virtual bool SelectLanguageFile() { return true; }
     virtual void RegisterFileType() {}
     virtual void InitPreviewMargins() {}
     // Creates the working item table; false ends the program (the message is shown by the callee).
@@ -65,7 +52,8 @@ public:
     virtual bool FontAvailable(const QString& family);
 
     // -- settings and texts -------------------------------------------------------
-    virtual ShellSettings& Settings() { return settings_; }
+    // The process-wide settings record.
+    virtual core::Settings& Settings() { return core::AppSettings(); }
     // The text under a section and number of the language file in use; the
     // design text's length sizes the placeholder when the text is missing.
     virtual QString Translate(const QString& /*section*/, int /*number*/, const QString& design,
@@ -120,19 +108,24 @@ public:
     virtual void ShowHelpTopics(QWidget* /*owner*/) {}
     virtual void OpenWebEntry(int /*entry*/) {}
     virtual void ShowAboutBox(QWidget* /*owner*/) {}
-
-private:
-    ShellSettings settings_;
 };
 
 // The process-wide services; a default one until the program installs its own.
 ShellServices& Services();
 void SetServices(ShellServices* services);
 
-// The screen's twips per pixel, read at start-up and on display changes.
+// The screen's twips per pixel (kept in the settings record), read at start-up
+// and on display changes; 15 until set.
 float TwipsPerPixelX();
 float TwipsPerPixelY();
 void SetTwipsPerPixel(float x, float y);
+
+// The band values of the settings record as one value, and back.
+BandSettings ReadBands(const core::Settings& s);
+void WriteBands(core::Settings& s, const BandSettings& bands);
+// The stored normal placement of the main window (twips).
+TwipsRect StoredPlacement(const core::Settings& s);
+void StorePlacement(core::Settings& s, const TwipsRect& p);
 
 // Runs the calculation chain for an item. Report pages call it through this
 // hook so the chain can be plugged in by the program; unset, nothing is computed.

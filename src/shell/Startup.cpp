@@ -36,7 +36,6 @@ std::unique_ptr<Pai> RunStartup(const QString& commandLine, const StartupOptions
         tppY = TwipsPerPixel(screen->logicalDotsPerInchY());
     }
     SetTwipsPerPixel(tppX, tppY);
-    s.SetTwipsPerPixel(tppX, tppY);
 
     std::unique_ptr<Splash> splash;
     if (options.showSplash) {
@@ -46,7 +45,7 @@ std::unique_ptr<Pai> RunStartup(const QString& commandLine, const StartupOptions
 
     s.LoadSettings();
     progress(splash.get(), 1);
-    s.SelectLanguageFile();
+    if (!s.SelectLanguageFile()) return nullptr;
     progress(splash.get(), 2);
     s.RegisterFileType();
     progress(splash.get(), 3);
@@ -96,7 +95,7 @@ void CompleteStartup(Pai& pai, const QString& commandLine) {
         if (s.Project().path.isEmpty()) s.NewProject();
     });
     guarded([&] {
-        if (s.Settings().tipOfTheDay) s.ShowTipOfTheDay(&pai);
+        if (s.Settings().DicaDoDia) s.ShowTipOfTheDay(&pai);
     });
 }
 
