@@ -409,8 +409,12 @@ TEST(PaiShell, InstallsItselfAsTheMainWindowSeam) {
     auto pai = Start(services);
     EXPECT_EQ(&platform::CurrentShell(), static_cast<platform::AppShell*>(pai.get()));
     EXPECT_TRUE(platform::CurrentShell().ActivePageIsCover());
+    // The seam opens the windows; the menu commands go to the project document first.
     platform::CurrentShell().ShowDriveSheet();
-    EXPECT_EQ(services.calls, std::vector<std::string>{"ShowDriveSheet"});
+    platform::CurrentShell().ShowCadSelector();
+    platform::CurrentShell().ShowDriveStatus();
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"ShowDriveSheetWindow", "ShowCadSelectorWindow",
+                                                        "ShowDriveStatusWindow"}));
     pai->ShowReportPage(kPolias);
     EXPECT_FALSE(platform::CurrentShell().ActivePageIsCover());
     pai.reset();
