@@ -4,7 +4,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
+
+#include <sys/stat.h>
+#include <time.h>
 
 #include <map>
 #include <mutex>
@@ -58,9 +62,44 @@ Line ParseLine(const QString& raw) {
     return l;
 }
 
+// A file as sections of lines. Lines before the first section form a section
+// without a header that no name matches. Each section indexes the first line
+// of each key, so lookups and writes do not scan the file.
+struct Section {
+    bool hasHeader = false;
+    Line header;
+    std::vector<Line> body;
+    QHash<QString, std::size_t> firstKey;  // case-folded key -> index in body
+    std::size_t endOfContent = 0;          // body index after its last non-blank line
+
+    void Add(Line l) {
+        if (l.kind == LineKind::Pair) {
+            const QString folded = l.name.toCaseFolded();
+            if (!firstKey.contains(folded)) firstKey.insert(folded, body.size());
+        }
+        const bool blank = TrimBlanks(l.raw).isEmpty();
+        body.push_back(std::move(l));
+        if (!blank) endOfContent = body.size();
+    }
+};
+
 struct Document {
-    std::vector<Line> lines;
+    std::vector<Section> sections;
+    QHash<QString, std::vector<std::size_t>> byName;  // case-folded section name -> sections in file order
     bool utf8 = false;  // the file had a byte-order mark
+
+    void AddLine(Line l) {
+        if (l.kind == LineKind::Section) {
+            Section sec;
+            sec.hasHeader = true;
+            sec.header = std::move(l);
+            byName[sec.header.name.toCaseFolded()].push_back(sections.size());
+            sections.push_back(std::move(sec));
+            return;
+        }
+        if (sections.empty()) sections.emplace_back();  // the part before the first section
+        sections.back().Add(std::move(l));
+    }
 
     static Document Parse(const QByteArray& bytes) {
         Document d;
@@ -76,67 +115,67 @@ struct Document {
         for (qsizetype i = 0; i < n; ++i) {
             const QChar c = text[i];
             if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-                d.lines.push_back(ParseLine(text.mid(start, i - start)));
+                d.AddLine(ParseLine(text.mid(start, i - start)));
                 if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n')) ++i;
                 start = i + 1;
             }
         }
-        if (start < n) d.lines.push_back(ParseLine(text.mid(start)));
+        if (start < n) d.AddLine(ParseLine(text.mid(start)));
         return d;
     }
 
-    bool SameName(const QString& a, const QString& b) const {
-        return a.compare(b, Qt::CaseInsensitive) == 0;
-    }
-
-    // Index of the first pair `key` in a section named `section`, searching the
-    // sections of that name in file order.
-    std::optional<std::size_t> Find(const QString& section, const QString& key) const {
-        bool inSection = false;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const Line& l = lines[i];
-            if (l.kind == LineKind::Section) {
-                inSection = SameName(l.name, section);
-            } else if (inSection && l.kind == LineKind::Pair && SameName(l.name, key)) {
-                return i;
-            }
+    // The first line of `key` in the sections named `section`, in file order.
+    const Line* Find(const QString& section, const QString& key) const {
+        const auto it = byName.constFind(section.toCaseFolded());
+        if (it == byName.cend()) return nullptr;
+        const QString folded = key.toCaseFolded();
+        for (std::size_t si : *it) {
+            const Section& sec = sections[si];
+            const auto k = sec.firstKey.constFind(folded);
+            if (k != sec.firstKey.cend()) return &sec.body[*k];
         }
-        return std::nullopt;
+        return nullptr;
     }
 
     void Set(const QString& section, const QString& key, const QString& encodedValue) {
-        if (auto i = Find(section, key)) {
-            Line& l = lines[*i];
-            l = ParseLine(l.name + QLatin1Char('=') + encodedValue);
+        const QString sectionFolded = section.toCaseFolded();
+        const QString keyFolded = key.toCaseFolded();
+        auto it = byName.find(sectionFolded);
+        if (it != byName.end()) {
+            for (std::size_t si : *it) {
+                Section& sec = sections[si];
+                const auto k = sec.firstKey.constFind(keyFolded);
+                if (k != sec.firstKey.cend()) {
+                    Line& l = sec.body[*k];
+                    l = ParseLine(l.name + QLatin1Char('=') + encodedValue);
+                    return;
+                }
+            }
+            // A new key goes to the end of the first section of that name, before
+            // any blank lines that follow its content (no key moves).
+            Section& sec = sections[it->front()];
+            const std::size_t at = sec.endOfContent;
+            sec.body.insert(sec.body.begin() + static_cast<std::ptrdiff_t>(at),
+                            ParseLine(key + QLatin1Char('=') + encodedValue));
+            sec.firstKey.insert(keyFolded, at);
+            sec.endOfContent = at + 1;
             return;
         }
-        // The end of the first section of that name: after its last non-empty line.
-        std::optional<std::size_t> insertAt;
-        bool inSection = false;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const Line& l = lines[i];
-            if (l.kind == LineKind::Section) {
-                if (insertAt) break;
-                inSection = SameName(l.name, section);
-                if (inSection) insertAt = i + 1;
-            } else if (inSection && !TrimBlanks(l.raw).isEmpty()) {
-                insertAt = i + 1;
-            }
-        }
-        const Line pair = ParseLine(key + QLatin1Char('=') + encodedValue);
-        if (insertAt) {
-            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(*insertAt), pair);
-        } else {
-            lines.push_back(ParseLine(QLatin1Char('[') + section + QLatin1Char(']')));
-            lines.push_back(pair);
-        }
+        AddLine(ParseLine(QLatin1Char('[') + section + QLatin1Char(']')));
+        AddLine(ParseLine(key + QLatin1Char('=') + encodedValue));
     }
 
     QByteArray Serialize() const {
         QString text;
-        for (const Line& l : lines) {
-            text += l.raw;
-            text += QLatin1String("\r\n");
+        for (const Section& sec : sections) {
+            if (sec.hasHeader) {
+                text += sec.header.raw;
+                text += QLatin1String("\r\n");
+            }
+            for (const Line& l : sec.body) {
+                text += l.raw;
+                text += QLatin1String("\r\n");
+            }
         }
         if (!utf8 && FitsWindows1252(text)) return EncodeWindows1252(text);
         return kBom + text.toUtf8();
@@ -170,8 +209,51 @@ QString EncodeName(const QString& name) {
     return n;
 }
 
+// What the file system tells about a file: enough to notice a replaced or
+// rewritten file without reading it.
+struct Signature {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    timespec mtime{};
+    timespec ctime{};
+
+    static std::optional<Signature> Of(const QString& path) {
+        struct stat st {};
+        if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
+        Signature s;
+        s.device = st.st_dev;
+        s.inode = st.st_ino;
+        s.size = st.st_size;
+        s.mtime = st.st_mtim;
+        s.ctime = st.st_ctim;
+        return s;
+    }
+
+    bool operator==(const Signature& o) const {
+        return device == o.device && inode == o.inode && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
+               mtime.tv_nsec == o.mtime.tv_nsec && ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec;
+    }
+};
+
+timespec Now() {
+    timespec t{};
+    clock_gettime(CLOCK_REALTIME, &t);
+    return t;
+}
+
+// File times advance in coarse steps, so a file changed within the same step
+// keeps its times. A signature is trusted only when its last change lies well
+// before the moment the content was read; otherwise the content is compared.
+bool SettledBefore(const Signature& s, const timespec& readAt) {
+    const timespec& last = s.ctime.tv_sec > s.mtime.tv_sec ? s.ctime : s.mtime;
+    return last.tv_sec + 2 < readAt.tv_sec;  // two seconds: also the coarsest file systems (FAT)
+}
+
 struct Entry {
     QByteArray bytes;  // the file content the document was parsed from (clean entries)
+    Signature signature;
+    bool trusted = false;  // the signature alone tells that the file is unchanged
     Document doc;
     bool dirty = false;
 };
@@ -184,9 +266,9 @@ public:
         std::lock_guard lock(mutex_);
         const Document* doc = Load(file);
         if (!doc) return QString();
-        const auto i = doc->Find(TrimBlanks(section), TrimBlanks(key));
-        if (!i) return QString();
-        QString v = doc->lines[*i].value;
+        const Line* line = doc->Find(TrimBlanks(section), TrimBlanks(key));
+        if (!line) return QString();
+        QString v = line->value;
         if (maxLength >= 0 && v.size() > maxLength) {
             qsizetype cut = maxLength;
             if (cut > 0 && v[cut - 1].isHighSurrogate()) --cut;
@@ -200,9 +282,10 @@ public:
         const QString path = PathKey(file);
         auto it = entries_.find(path);
         if (it == entries_.end() || !it->second.dirty) {
+            // Start from the file as it is now (or from nothing when it does not exist).
+            const Document* current = Load(file);
             Entry e;
-            QFile f(path);
-            if (f.open(QIODevice::ReadOnly)) e.doc = Document::Parse(f.readAll());
+            if (current) e.doc = *current;
             e.dirty = true;
             entries_[path] = std::move(e);
             it = entries_.find(path);
@@ -220,6 +303,8 @@ public:
             out.setDirectWriteFallback(true);
             if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit()) {
                 e.bytes = bytes;
+                e.signature = Signature::Of(path).value_or(Signature{});
+                e.trusted = false;
                 e.dirty = false;
             } else {
                 ok = false;
@@ -242,16 +327,24 @@ private:
         const QString path = PathKey(file);
         auto it = entries_.find(path);
         if (it != entries_.end() && it->second.dirty) return &it->second.doc;
+        const timespec readAt = Now();
+        const auto signature = Signature::Of(path);
+        if (!signature) return nullptr;
+        if (it != entries_.end() && it->second.trusted && it->second.signature == *signature) return &it->second.doc;
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly)) return nullptr;
         QByteArray bytes = f.readAll();
-        if (it != entries_.end() && it->second.bytes == bytes) return &it->second.doc;
-        if (it == entries_.end() && entries_.size() >= kMaxCleanEntries) DropCleanEntries();
-        Entry& e = entries_[path];
-        e.doc = Document::Parse(bytes);
-        e.bytes = std::move(bytes);
-        e.dirty = false;
-        return &e.doc;
+        if (it == entries_.end() || it->second.bytes != bytes) {
+            if (it == entries_.end() && entries_.size() >= kMaxCleanEntries) DropCleanEntries();
+            Entry& e = entries_[path];
+            e.doc = Document::Parse(bytes);
+            e.bytes = std::move(bytes);
+            e.dirty = false;
+            it = entries_.find(path);
+        }
+        it->second.signature = *signature;
+        it->second.trusted = SettledBefore(*signature, readAt);
+        return &it->second.doc;
     }
 
     void DropCleanEntries() {

@@ -1,4 +1,5 @@
 #include "core/FileServices.h"
+#include "core/IniFile.h"
 
 #include <gtest/gtest.h>
 
@@ -93,4 +94,15 @@ TEST(MakeTempFileName, GivesDistinctEmptyPrivateFiles) {
         EXPECT_TRUE(info.permissions() & QFile::WriteOwner);
         QFile::remove(name);
     }
+}
+
+TEST(MakeTempFileName, StaysPrivateWhenWrittenThroughTheIniEngine) {
+    const QString name = MakeTempFileName();
+    ASSERT_TRUE(torqa::core::WriteIniString(name, "Geral", "Software", "Kelvo Torqa"));
+    ASSERT_TRUE(torqa::core::FlushIniWrites());
+    const QFileInfo info(name);
+    EXPECT_GT(info.size(), 0);
+    EXPECT_EQ(info.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+              QFile::Permissions());
+    QFile::remove(name);
 }

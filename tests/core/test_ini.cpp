@@ -272,3 +272,47 @@ TEST_F(IniTest, AFailedFlushIsReportedAndKeepsTheChanges) {
     EXPECT_EQ(ReadIniString(file, "S", "K"), "v");
     ResetIniCache();
 }
+
+TEST_F(IniTest, AProjectSizedFileIsWrittenAndReadBackWhole) {
+    const QString file = Path("big.tqa");
+    const int items = 3000, fields = 46;
+    WriteIniString(file, "Geral", "Software", "Kelvo Torqa");
+    WriteIniString(file, "Projeto", "N", QString::number(items));
+    for (int i = 1; i <= items; ++i)
+        for (int j = 1; j <= fields; ++j)
+            WriteIniString(file, QString("N%1").arg(i), QString::number(j), QString("%1.%2").arg(i).arg(j));
+    ASSERT_TRUE(FlushIniWrites());
+    ResetIniCache();
+    EXPECT_EQ(ReadIniString(file, "Projeto", "N", kIniWholeValue), "3000");
+    int wrong = 0;
+    for (int i = 1; i <= items; ++i)
+        for (int j = 1; j <= fields; ++j)
+            if (ReadIniString(file, QString("n%1").arg(i), QString::number(j), kIniWholeValue) != QString("%1.%2").arg(i).arg(j))
+                ++wrong;
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(ReadIniString(file, QString("N%1").arg(items + 1), "1"), "");
+}
+
+TEST_F(IniTest, RepeatedSectionsAndTrailingBlankLines) {
+    const QString file = Make("repeat.ini", "[A]\r\nx=1\r\n\r\n\r\n[B]\r\ny=2\r\n[a]\r\nz=3\r\nx=ignored\r\n");
+    EXPECT_EQ(ReadIniString(file, "A", "x"), "1");
+    EXPECT_EQ(ReadIniString(file, "A", "z"), "3");  // found in the repeated section
+    WriteIniString(file, "a", "z", "33");            // rewritten where it stands
+    WriteIniString(file, "A", "w", "4");             // new key: end of the first [A], before its blank lines
+    ASSERT_TRUE(FlushIniWrites());
+    EXPECT_EQ(Bytes(file), QByteArray("[A]\r\nx=1\r\nw=4\r\n\r\n\r\n[B]\r\ny=2\r\n[a]\r\nz=33\r\nx=ignored\r\n"));
+}
+
+TEST_F(IniTest, DamagedFilesNeverFail) {
+    QByteArray junk;
+    for (int i = 0; i < 4096; ++i) junk.append(static_cast<char>((i * 7919) % 256));
+    const QString file = Make("junk.ini", junk + "\r\n[S]\r\nK=v\r\n[unclosed\r\n=novalue\r\n[]\r\nE=x\r\n");
+    EXPECT_EQ(ReadIniString(file, "S", "K"), "v");
+    EXPECT_EQ(ReadIniString(file, "unclosed", ""), "");
+    EXPECT_EQ(ReadIniString(file, "", "E"), "x");  // "[]" is a section with an empty name
+    const QString utf8 = Make("badutf8.ini", kBom + QByteArray("[S]\r\nK=\xFF\xFE ok\r\n"));
+    EXPECT_TRUE(ReadIniString(utf8, "S", "K").endsWith(" ok"));
+    EXPECT_EQ(ReadIniString(dir.path(), "S", "K"), "");  // a folder, not a file
+    const QString empty = Make("empty.ini", QByteArray());
+    EXPECT_EQ(ReadIniString(empty, "S", "K"), "");
+}
