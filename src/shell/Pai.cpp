@@ -1,6 +1,7 @@
 #include "shell/Pai.h"
 
 #include "numeric/Numeric.h"
+#include "gui/WindowServices.h"
 #include "platform/Beeper.h"
 #include "platform/MessageService.h"
 #include "shell/Artwork.h"
@@ -60,12 +61,55 @@ Pai::Pai() {
     BuildMenus();
     BuildToolbars();
     BuildStatusBar();
+    BuildHiddenPanel();
     WireCommands();
     platform::SetShell(this);
+    gui::SetMainWindow(this);
 }
 
 Pai::~Pai() {
     if (&platform::CurrentShell() == this) platform::SetShell(nullptr);
+    if (gui::MainWindow() == this) gui::SetMainWindow(nullptr);
+    gui::SetFormStandardLabel(nullptr);
+}
+
+void Pai::BuildHiddenPanel() {
+    // Never shown: it carries the default-font labels the other windows read.
+    picture1_ = new QWidget(this);
+    picture1_->setObjectName(QStringLiteral("Picture1"));
+    picture1_->setProperty("tag", QStringLiteral("100"));
+    picture1_->hide();
+    auto label = [this](const QString& name) {
+        auto* l = new QLabel(picture1_);
+        l->setObjectName(name);
+        l->setProperty("tag", QStringLiteral("100"));
+        l->setTextFormat(Qt::PlainText);
+        return l;
+    };
+    labelFormPadrao_ = label(QStringLiteral("LabelFormPadrão"));
+    for (int i = 0; i < 3; ++i) labelRelatPadrao_[i] = label(QStringLiteral("LabelRelatPadrão%1").arg(i + 1));
+    labelCadPadrao_ = label(QStringLiteral("LabelCadPadrão"));
+}
+
+void Pai::DetectDefaultFonts() {
+    fonts_ = shell::DetectDefaultFonts(labelFormPadrao_->font().family(),
+                                       [](const QString& f) { return Services().FontAvailable(f); });
+    QFont form = labelFormPadrao_->font();
+    form.setFamily(fonts_.preferredFontName);
+    labelFormPadrao_->setFont(form);
+    auto apply = [](QLabel* l, const FontChoice& c) {
+        QFont f = l->font();
+        f.setFamily(c.family);
+        f.setBold(c.bold);
+        f.setItalic(c.italic);
+        f.setPointSize(c.pointSize);
+        l->setFont(f);
+    };
+    for (int i = 0; i < 3; ++i) apply(labelRelatPadrao_[i], fonts_.report[i]);
+    apply(labelCadPadrao_, fonts_.drawing);
+    gui::InterfaceFonts().defaultFontName = fonts_.defaultFontName;
+    gui::InterfaceFonts().preferredFontName = fonts_.preferredFontName;
+    gui::SetFormStandardLabel(labelFormPadrao_);
 }
 
 // ---------------------------------------------------------------------------------
@@ -270,8 +314,9 @@ bool Pai::Load() {
     RepairBandPositions(st.BandPositions);
     const auto children = BandChildren(st.BandPositions);
     ApplyBandLayout(children, st.BandNewRows);
-    fonts_ = shell::DetectDefaultFonts(font().family(), [](const QString& f) { return Services().FontAvailable(f); });
+    DetectDefaultFonts();
     s.ApplyInterfaceFont(this);
+    gui::ShowKeyboardCues(this);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         connect(screen, &QScreen::logicalDotsPerInchChanged, this, [this] { DisplayChanged(); });
         connect(screen, &QScreen::availableGeometryChanged, this, [this] { DisplayChanged(); });

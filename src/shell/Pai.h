@@ -77,6 +77,10 @@ public:
     const QPixmap& ImageListLogo() const { return logo_; }
     bool SmallLogo() const { return smallLogo_; }
     const DefaultFonts& Fonts() const { return fonts_; }
+    // The hidden default-font labels: the interface font, the three report text classes, the drawing.
+    QLabel* LabelFormPadrao() const { return labelFormPadrao_; }
+    QLabel* LabelRelatPadrao(int i) const { return labelRelatPadrao_[i - 1]; }
+    QLabel* LabelCadPadrao() const { return labelCadPadrao_; }
     // The window's normal placement in twips (as Unload stores it).
     TwipsRect CurrentPlacement() const;
     // Reads the band layout back from the toolbar area into the settings.
@@ -126,6 +130,12 @@ private:
     QPixmap logo_;
     bool smallLogo_ = true;
     DefaultFonts fonts_;
+    QWidget* picture1_ = nullptr;
+    QLabel* labelFormPadrao_ = nullptr;
+    std::array<QLabel*, 3> labelRelatPadrao_{};
+    QLabel* labelCadPadrao_ = nullptr;
+    void BuildHiddenPanel();
+    void DetectDefaultFonts();
     bool fitting_ = false;
     bool unloaded_ = false;
     bool loaded_ = false;

@@ -3,14 +3,19 @@
 #include "core/Language.h"
 #include "core/Settings.h"
 #include "core/SystemFacts.h"
+#include "gui/IconRegistry.h"
+#include "gui/LanguageDialog.h"
+#include "gui/MessageBox.h"
+#include "gui/TextSource.h"
+#include "gui/TranslateForm.h"
+#include "gui/WindowServices.h"
 #include "platform/AppShell.h"
+#include "platform/FileDialogs.h"
 #include "platform/MessageService.h"
 #include "project/ProjectDocument.h"
 #include "project/ProjectFile.h"
 #include "project/StoreError.h"
 
-#include <QApplication>
-#include <QFileDialog>
 
 namespace torqa::shell {
 
@@ -27,7 +32,28 @@ bool ProgramServices::OpenWorkingDatabase() { return project::OpenWorkingDatabas
 void ProgramServices::CloseWorkingDatabase() { project::CloseWorkingDatabase(); }
 
 QString ProgramServices::Translate(const QString& section, int number, const QString& design, bool strip) {
-    return core::Translate(section, static_cast<long long>(number), design, strip);
+    return gui::CurrentTextSource().Translate(section, QString::number(number), design, strip);
+}
+
+void ProgramServices::TranslateForm(QWidget* window) { gui::TranslateForm(window); }
+void ProgramServices::ApplyInterfaceFont(QWidget* window) { gui::ApplyInterfaceFont(window); }
+
+QIcon ProgramServices::Icon(const QString& key, int pixels) {
+    const gui::ImageList list = pixels <= 16   ? gui::ImageList::Icons16
+                                : pixels <= 24 ? gui::ImageList::Icons24
+                                               : gui::ImageList::Icons32;
+    const QPixmap picture = gui::CurrentIcons().Picture(list, key);
+    return picture.isNull() ? QIcon() : QIcon(picture);
+}
+
+void ProgramServices::ShowMessage(const QString& title, const QString& topic, const QString& text,
+                                  const QString& iconKey, const QString& pictureKey, int beepType) {
+    gui::ShowMessage(title, topic, text, iconKey, pictureKey, beepType);
+}
+
+void ProgramServices::ShowLanguageDialog(QWidget* owner) {
+    gui::LanguageDialog dialog(owner);
+    dialog.exec();
 }
 
 ProjectFacts ProgramServices::Project() {
@@ -58,12 +84,13 @@ void ProgramServices::OpenProject(const QString& path) { project::OpenProject(pa
 void ProgramServices::NewProject() { project::NewProject(); }
 
 bool ProgramServices::SaveAs() {
-    QWidget* owner = QApplication::activeWindow();
-    const QString filter = QStringLiteral("Kelvo Torqa (*.tqa)");
-    QString path = QFileDialog::getSaveFileName(owner, QString(), project::Document().ProjectPath, filter);
-    if (path.isEmpty()) return false;
-    if (!path.endsWith(QStringLiteral(".tqa"), Qt::CaseInsensitive)) path += QStringLiteral(".tqa");
-    return project::SaveProject(path);
+    platform::FileDialogRequest request;
+    request.fileName = project::Document().ProjectPath;
+    request.filter = QStringLiteral("Kelvo Torqa|*.tqa");
+    request.defaultExtension = QStringLiteral("tqa");
+    const std::optional<QString> path = platform::CurrentFileDialogs().SaveFile(request);
+    if (!path || path->isEmpty()) return false;
+    return project::SaveProject(*path);
 }
 
 bool ProgramServices::SaveOrAsk() {
@@ -99,9 +126,11 @@ void ProgramServices::StartNewProject() {
 
 void ProgramServices::ShowOpenProjectDialog() {
     if (AskSaveChanges()) return;
-    const QString filter = QStringLiteral("Kelvo Torqa (*.tqa)");
-    const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(), filter);
-    if (!path.isEmpty()) project::OpenProject(path);
+    platform::FileDialogRequest request;
+    request.filter = QStringLiteral("Kelvo Torqa|*.tqa");
+    request.defaultExtension = QStringLiteral("tqa");
+    const std::optional<QString> path = platform::CurrentFileDialogs().OpenFile(request);
+    if (path && !path->isEmpty()) project::OpenProject(*path);
 }
 
 void ProgramServices::SaveCurrentProject() { SaveOrAsk(); }

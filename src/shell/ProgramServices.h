@@ -19,6 +19,12 @@ public:
     bool OpenWorkingDatabase() override;
     void CloseWorkingDatabase() override;
     QString Translate(const QString& section, int number, const QString& design, bool strip = false) override;
+    void TranslateForm(QWidget* window) override;
+    void ApplyInterfaceFont(QWidget* window) override;
+    QIcon Icon(const QString& key, int pixels) override;
+    void ShowMessage(const QString& title, const QString& topic, const QString& text, const QString& iconKey,
+                     const QString& pictureKey, int beepType) override;
+    void ShowLanguageDialog(QWidget* owner) override;
 
     ProjectFacts Project() override;
     void SetUntitledProjectTitle(const QString& title) override;
