@@ -246,7 +246,7 @@ void Pai::WireCommands() {
     Command(QStringLiteral("MenuArquivoConfigurarPágina"), [this] { Services().ShowPageSetup(active_); });
     Command(QStringLiteral("MenuArquivoVisualizarImpressão"), [this] { Services().ShowPrintPreview(active_); });
     Command(QStringLiteral("MenuArquivoImprimir"), [this] { Services().PrintActiveForm(this, active_); });
-    Command(QStringLiteral("MenuArquivoEnviar"), [] { Services().SendProjectByMail(); });
+    Command(QStringLiteral("MenuArquivoEnviar"), [this] { SendProject(); });
     Command(QStringLiteral("MenuArquivoPropriedades"), [this] {
         if (!Services().Project().path.isEmpty()) Services().ShowFileProperties(this);
     });
@@ -289,7 +289,7 @@ void Pai::WireCommands() {
         Command(QStringLiteral("MenuExibirPágina%1").arg(n), [n] { Services().GoToItem(n); });
     Command(QStringLiteral("MenuExibirIdioma"), [this] { Services().ShowLanguageDialog(this); });
     Command(QStringLiteral("MenuExibirOpções"), [this] { Services().ShowOptions(this, 0); });
-    Command(QStringLiteral("MenuAjudaTópicos"), [this] { Services().ShowHelpTopics(this); });
+    Command(QStringLiteral("MenuAjudaTópicos"), [this] { ShowHelpTopics(); });
     Command(QStringLiteral("MenuAjudaDicas"), [this] { Services().ShowTipOfTheDay(this); });
     for (int e = 1; e <= 7; ++e)
         Command(QStringLiteral("MenuAjudaWeb%1").arg(e), [e] { Services().OpenWebEntry(e); });
@@ -486,9 +486,9 @@ void Pai::AjustarJanela() {
     actions_.value(QStringLiteral("MenuExibirJanela"))->setEnabled(normal);
     if (!normal || !Services().Settings().MainWindowAutoFit || !active_ || fitting_) return;
     // A modal sheet or dialog, or another top-level window of ours that is active, suppresses the fitting.
-    if (QApplication::activeModalWidget()) return;
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) return;
     QWidget* activeWindow = QApplication::activeWindow();
-    if (activeWindow && activeWindow != this) return;
+    if (activeWindow && activeWindow != this && activeWindow->isVisible()) return;
     fitting_ = true;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     fitting_ = false;
@@ -541,6 +541,18 @@ void Pai::Exibir() {
 }
 
 void Pai::ShowReportPage(int index) {
+    // Another window of ours in front (a sheet or dialog) is closed first; when
+    // one stays in front, the command stops.
+    auto inFront = [this]() -> QWidget* {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible()) return modal;
+        QWidget* w = QApplication::activeWindow();
+        return w && w != this && w->isVisible() ? w : nullptr;
+    };
+    if (QWidget* w = inFront()) {
+        w->close();
+        if (inFront()) return;
+    }
     ReportPage* page = Page(index);
     if (!page || page == active_) return;
     if (active_) active_->hide();
@@ -599,7 +611,7 @@ void Pai::DispatchStandardButton(const QString& key) {
     case 7: s.ShowLanguageDialog(this); break;
     case 8: s.ShowOptions(this, 0); break;
     case 9: s.ShowTipOfTheDay(this); break;
-    case 10: s.ShowHelpTopics(this); break;
+    case 10: ShowHelpTopics(); break;
     default: {
         platform::SystemMessage m;
         m.title = QString::fromUtf8(kApplicationTitle);
@@ -644,6 +656,57 @@ void Pai::ResetToolbars() {
     platform::CurrentBeeper().Beep(platform::kBeepInformation);
 }
 
+void Pai::ShowHelpTopics() {
+    ShellServices& s = Services();
+    const QString text =
+        HelpTopicsText([&s](int n) { return s.Translate(QStringLiteral("hlp"), n, QStringLiteral("Help")); });
+    const QString title = actions_.value(QStringLiteral("MenuAjudaTópicos"))->text().remove(QLatin1Char('&'));
+    s.ShowMessage(title, QString::fromUtf8(kProductName), text, QStringLiteral("Ajuda"), QStringLiteral("Transmissão"),
+                  platform::kBeepInformation);
+}
+
+void Pai::SendProject() {
+    ShellServices& s = Services();
+    ProjectFacts project = s.Project();
+    if (project.path.isEmpty()) {
+        s.ShowSaveProjectAsDialog();
+    } else if (project.modified) {
+        platform::SystemMessage m;
+        m.title = QString::fromUtf8(kApplicationTitle);
+        m.text = s.Translate(QStringLiteral("msg"), 1052, QStringLiteral("Save?")) + QLatin1Char('\r') + project.title;
+        m.icon = platform::MessageIcon::Warning;
+        m.buttons = platform::MessageButtons::YesNoCancel;
+        m.defaultAnswer = platform::MessageAnswer::Yes;
+        switch (platform::CurrentMessageService().Show(m)) {
+        case platform::MessageAnswer::Cancel: return;
+        case platform::MessageAnswer::Yes: s.SaveCurrentProject(); break;
+        default: break;  // sends the file as last saved
+        }
+    }
+    try {
+        if (s.Project().path.isEmpty()) return;  // Save As was cancelled
+        s.SendProjectByMail();
+    } catch (const std::exception&) {
+        // The mail hand-over reports its own failures; nothing else is said here.
+    }
+}
+
+void Pai::StatusPanelClick() {
+    if (statusBarMouseButton_ != 1) return;
+    ShellServices& s = Services();
+    const ProjectFacts project = s.Project();
+    if (project.itemCount == 0 || ActivePageIsCover()) {
+        const QString code = projectStatusCode_;
+        const int level = code.size() >= 2 ? code.at(1).digitValue() : 1;
+        const int beep = level == 3 ? platform::kBeepError : level == 2 ? platform::kBeepWarning : platform::kBeepInformation;
+        s.ShowMessage(s.Translate(QStringLiteral("sta"), 101, QStringLiteral("Status")),
+                      s.Translate(QStringLiteral("sta"), 100, QStringLiteral("Project")), s.StatusText(code),
+                      QStringLiteral("Transmissão"), s.StatusIconKey(code), beep);
+    } else {
+        s.ShowDriveStatus();
+    }
+}
+
 // ---------------------------------------------------------------------------------
 // Pop-up menus
 
@@ -656,6 +719,21 @@ void Pai::ShowBarsPopup(const QPoint& globalPos) {
 }
 
 bool Pai::eventFilter(QObject* watched, QEvent* event) {
+    QWidget* watchedWidget = qobject_cast<QWidget*>(watched);
+    const bool onStatusBar =
+        watchedWidget && (watchedWidget == statusBar() || statusBar()->isAncestorOf(watchedWidget));
+    if (event->type() == QEvent::MouseButtonPress && onStatusBar) {
+        const auto button = static_cast<QMouseEvent*>(event)->button();
+        statusBarMouseButton_ = button == Qt::LeftButton ? 1 : button == Qt::RightButton ? 2 : 0;
+    }
+    if (event->type() == QEvent::MouseButtonRelease && onStatusBar &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        const bool onPanel = watchedWidget == statusPanel_ || statusPanel_->isAncestorOf(watchedWidget);
+        if (onPanel) {
+            StatusPanelClick();
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* me = static_cast<QMouseEvent*>(event);
         if (me->button() == Qt::RightButton) {

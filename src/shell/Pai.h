@@ -52,6 +52,12 @@ public:
     // Brings report page 1..5 to the front; the page already shown does nothing.
     void ShowReportPage(int index);
     void ResetToolbars();
+    // Help > Help topics: the help text in the program's message box.
+    void ShowHelpTopics();
+    // File > Send: saves first when needed, then hands the project file to the mail client.
+    void SendProject();
+    // A left click on the status panel: the project's status message, or the drive's status view.
+    void StatusPanelClick();
     // The standard error box of a calculation that could not finish.
     void ShowCalculationError(int number, const QString& description);
 
@@ -127,6 +133,7 @@ private:
     QLabel* statusIcon_ = nullptr;
     QLabel* statusText_ = nullptr;
     QString projectStatusCode_;
+    int statusBarMouseButton_ = 0;
     QPixmap logo_;
     bool smallLogo_ = true;
     DefaultFonts fonts_;
