@@ -3,6 +3,7 @@
 #include "numeric/Numeric.h"
 #include "gui/WindowServices.h"
 #include "platform/Beeper.h"
+#include "platform/Clipboard.h"
 #include "platform/MessageService.h"
 #include "shell/Artwork.h"
 #include "shell/ReportPage.h"
@@ -254,7 +255,7 @@ void Pai::WireCommands() {
         Command(QStringLiteral("MenuArquivoHistórico%1").arg(n), [n] { Services().OpenRecentFile(n); });
     Command(QStringLiteral("MenuArquivoSair"), [this] { close(); });
     Command(QStringLiteral("MenuEditarProjeto"), [this] { ShowProjectSheet(); });
-    Command(QStringLiteral("MenuEditarCopiar"), [this] { Services().CopyDrawingToClipboard(active_); });
+    Command(QStringLiteral("MenuEditarCopiar"), [this] { CopyDrawingToClipboard(); });
     Command(QStringLiteral("MenuItemAdicionar"), [] { Services().AddDriveItem(); });
     Command(QStringLiteral("MenuItemExcluir"), [] { Services().DeleteDriveItem(); });
     Command(QStringLiteral("MenuItemSelecionarDados"), [] { Services().ShowDriveSheet(); });
@@ -607,7 +608,7 @@ void Pai::DispatchStandardButton(const QString& key) {
     case 3: s.PrintActiveForm(this, active_); break;
     case 4: s.ShowPrintPreview(active_); break;
     case 5: ShowProjectSheet(); break;
-    case 6: s.CopyDrawingToClipboard(active_); break;
+    case 6: CopyDrawingToClipboard(); break;
     case 7: s.ShowLanguageDialog(this); break;
     case 8: s.ShowOptions(this, 0); break;
     case 9: s.ShowTipOfTheDay(this); break;
@@ -654,6 +655,35 @@ void Pai::ResetToolbars() {
     AtualizarMenuBarras();
     update();
     platform::CurrentBeeper().Beep(platform::kBeepInformation);
+}
+
+void Pai::CopyDrawingToClipboard() {
+    platform::Clipboard& clipboard = platform::CurrentClipboard();
+    const QImage picture = active_ ? active_->DrawingImage() : QImage();
+    bool copied = false;
+    try {
+        clipboard.Clear();
+        copied = !picture.isNull() && clipboard.SetImage(picture);
+    } catch (const std::exception&) {
+        copied = false;
+    }
+    if (!copied) {
+        // No drawing on this page, or the clipboard refused the picture.
+        platform::CurrentBeeper().Beep(platform::kBeepDefault);
+        return;
+    }
+    ShellServices& s = Services();
+    QAction* copyButton = ToolbarButton(kToolbarPadrao, QStringLiteral("Copiar"));
+    s.ShowMessage(s.Translate(QStringLiteral("buttip"), 913, QStringLiteral("Information")),
+                  copyButton ? copyButton->toolTip() : QString(),
+                  s.Translate(QStringLiteral("msg"), 3222, QStringLiteral("Copied")), QStringLiteral("Informação"),
+                  QStringLiteral("Copiar"), platform::kBeepInformation);
+    // The message box may have put its own text on the clipboard: the picture goes back on it.
+    try {
+        clipboard.Clear();
+        clipboard.SetImage(picture);
+    } catch (const std::exception&) {
+    }
 }
 
 void Pai::ShowHelpTopics() {

@@ -52,6 +52,8 @@ public:
     // Brings report page 1..5 to the front; the page already shown does nothing.
     void ShowReportPage(int index);
     void ResetToolbars();
+    // Edit > Copy drawing: the active page's drawing on the clipboard, with a confirmation.
+    void CopyDrawingToClipboard();
     // Help > Help topics: the help text in the program's message box.
     void ShowHelpTopics();
     // File > Send: saves first when needed, then hands the project file to the mail client.

@@ -109,7 +109,6 @@ public:
     virtual void ShowFileProperties(QWidget* /*owner*/) {}
     virtual void ShowLanguageDialog(QWidget* /*owner*/) {}
     virtual void ShowOptions(QWidget* /*owner*/, int /*tab*/) {}
-    virtual void CopyDrawingToClipboard(QWidget* /*page*/) {}
     virtual void OpenWebEntry(int /*entry*/) {}
     virtual void ShowAboutBox(QWidget* /*owner*/) {}
 };

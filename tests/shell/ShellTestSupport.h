@@ -138,7 +138,6 @@ public:
     void ShowFileProperties(QWidget*) override { Log("ShowFileProperties"); }
     void ShowLanguageDialog(QWidget*) override { Log("ShowLanguageDialog"); }
     void ShowOptions(QWidget*, int tab) override { Log("ShowOptions " + std::to_string(tab)); }
-    void CopyDrawingToClipboard(QWidget*) override { Log("CopyDrawingToClipboard"); }
     void OpenWebEntry(int e) override { Log("OpenWebEntry " + std::to_string(e)); }
     void ShowAboutBox(QWidget*) override { Log("ShowAboutBox"); }
     struct Message {

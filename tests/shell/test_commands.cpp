@@ -272,3 +272,105 @@ TEST(Customise, BothItemsOpenTheOptionsOnTheFirstTab) {
     pai->Action("MenuExibirOpções")->trigger();
     EXPECT_EQ(services.calls, (std::vector<std::string>{"ShowOptions 1", "ShowOptions 1", "ShowOptions 0"}));
 }
+
+TEST(CopyDrawing, PictureOnTheClipboardWithAConfirmation) {
+    RecordingServices services;
+    services.translateKeys = true;
+    auto pai = Start(services);
+    torqa::testing::RecordingBeeper beeper;
+    torqa::testing::RecordingClipboard clipboard;
+    // The cover page has no drawing: a beep, no message.
+    pai->CopyDrawingToClipboard();
+    EXPECT_EQ(beeper.beeps, std::vector<int>{0});
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(clipboard.imagesSet, 0);
+
+    services.project.itemCount = 1;
+    services.project.currentItem = 1;
+    pai->ShowReportPage(kDrive);
+    QImage drawing(40, 30, QImage::Format_RGB32);
+    drawing.fill(Qt::white);
+    pai->Page(kDrive)->SetDrawingImage(drawing);
+    ASSERT_TRUE(pai->Action("MenuEditarCopiar")->isEnabled());
+    beeper.beeps.clear();
+    clipboard.clears = 0;
+    pai->Action("MenuEditarCopiar")->trigger();
+    EXPECT_TRUE(beeper.beeps.empty());
+    ASSERT_EQ(services.messages.size(), 1u);
+    const auto& m = services.messages[0];
+    EXPECT_EQ(m.title, QStringLiteral("&[buttip 913]"));
+    EXPECT_EQ(m.topic, pai->ToolbarButton(1, QStringLiteral("Copiar"))->toolTip());
+    EXPECT_EQ(m.text, QStringLiteral("&[msg 3222]"));
+    EXPECT_EQ(m.iconKey, QStringLiteral("Informação"));
+    EXPECT_EQ(m.pictureKey, QStringLiteral("Copiar"));
+    EXPECT_EQ(m.beep, 64);
+    // Put on the clipboard, and again after the confirmation closed.
+    EXPECT_EQ(clipboard.imagesSet, 2);
+    EXPECT_EQ(clipboard.clears, 2);
+
+    // A clipboard that refuses the picture: a beep and no confirmation.
+    clipboard.acceptImages = false;
+    services.messages.clear();
+    pai->CopyDrawingToClipboard();
+    EXPECT_EQ(beeper.beeps, std::vector<int>{0});
+    EXPECT_TRUE(services.messages.empty());
+}
+
+TEST(Shortcuts, EveryShortcutReachesItsCommand) {
+    RecordingServices services;
+    auto pai = Start(services);
+    services.project.itemCount = 1;
+    services.project.currentItem = 1;
+    pai->ShowReportPage(kDrive);
+    QImage drawing(10, 10, QImage::Format_RGB32);
+    drawing.fill(Qt::black);
+    pai->Page(kDrive)->SetDrawingImage(drawing);
+    torqa::testing::RecordingClipboard clipboard;
+    QApplication::setActiveWindow(pai.get());
+    struct Row { int key; Qt::KeyboardModifiers mods; const char* call; };
+    const Row rows[] = {{Qt::Key_N, Qt::ControlModifier, "StartNewProject"},
+                        {Qt::Key_O, Qt::ControlModifier, "ShowOpenProjectDialog"},
+                        {Qt::Key_S, Qt::ControlModifier, "SaveCurrentProject"},
+                        {Qt::Key_P, Qt::ControlModifier, "PrintActiveForm"},
+                        {Qt::Key_C, Qt::ControlModifier, "ShowMessage"},  // the copy confirmation
+                        {Qt::Key_F4, Qt::NoModifier, "ShowDriveStatus"},
+                        {Qt::Key_F1, Qt::NoModifier, "ShowMessage"}};     // the help text
+    for (const Row& r : rows) {
+        services.calls.clear();
+        QTest::keyClick(pai.get(), static_cast<Qt::Key>(r.key), r.mods);
+        EXPECT_EQ(services.calls, std::vector<std::string>{r.call}) << r.call;
+    }
+}
+
+TEST(RecentFiles, MenuShowsFileCountEntriesWithLiteralAmpersands) {
+    RecordingServices services;
+    core::Settings& s = services.Settings();
+    s.FileCount = 4;
+    for (int i = 0; i < 7; ++i) s.RecentFiles[i] = QStringLiteral("/p/file%1.tqa").arg(i + 1);
+    s.RecentFiles[1] = QStringLiteral("/p/Fans & Pumps.tqa");
+    auto pai = Start(services);
+    for (int n = 1; n <= 9; ++n)
+        EXPECT_EQ(pai->Action(QStringLiteral("MenuArquivoHistórico%1").arg(n))->isVisible(), n <= 4) << n;
+    EXPECT_EQ(pai->Action("MenuArquivoHistórico2")->text(), QStringLiteral("&2 Fans && Pumps.tqa"));
+    EXPECT_TRUE(pai->Action("MenuArquivoS4")->isVisible());
+    // Opening a project moves it to the top; a path differing only in case is another file.
+    services.project.path = QStringLiteral("/p/FILE3.tqa");
+    pai->AtualizarMenuBarras();
+    EXPECT_EQ(s.RecentFiles[0], QStringLiteral("/p/FILE3.tqa"));
+    EXPECT_EQ(s.RecentFiles[3], QStringLiteral("/p/file3.tqa"));
+    services.project.path = QStringLiteral("/p/file3.tqa");
+    pai->AtualizarMenuBarras();
+    EXPECT_EQ(s.RecentFiles[0], QStringLiteral("/p/file3.tqa"));
+    EXPECT_EQ(s.RecentFiles[1], QStringLiteral("/p/FILE3.tqa"));
+    EXPECT_EQ(s.RecentFiles[4], QStringLiteral("/p/file4.tqa"));
+    // A recent item opens its place.
+    services.calls.clear();
+    pai->Action("MenuArquivoHistórico2")->trigger();
+    EXPECT_EQ(services.calls, std::vector<std::string>{"OpenRecentFile 2"});
+    // An empty list shows no recent item and no separator above Exit.
+    s.RecentFiles = {};
+    services.project.path.clear();
+    pai->AtualizarMenuBarras();
+    EXPECT_FALSE(pai->Action("MenuArquivoHistórico1")->isVisible());
+    EXPECT_FALSE(pai->Action("MenuArquivoS4")->isVisible());
+}
