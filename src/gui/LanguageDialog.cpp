@@ -68,7 +68,9 @@ LanguageDialog::LanguageDialog(QWidget* owner)
 
     band_ = new Band(this);
     band_->setGeometry(PixelsX(120), PixelsY(120), PixelsX(855), PixelsY(2295));
-    band_->setEnabled(false);
+    // The band takes no input; it is not disabled, which would grey its picture.
+    band_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    band_->setFocusPolicy(Qt::NoFocus);
     imageIdioma_ = new PictureBox(band_);
     imageIdioma_->setFixedSize(PixelsX(480), PixelsY(480));
 
@@ -156,6 +158,7 @@ void LanguageDialog::ListLanguageFiles() {
     paths_.clear();
     const QString folder = LanguagesFolderPath();
     const QString inUse = LanguageFileInUse();
+    int selected = -1;
     for (const QString& name : ListLanguageFileNames(folder)) {
         const QString path = folder + name;
         const LanguageFileFacts facts = ReadLanguageFileFacts(path);
@@ -163,12 +166,15 @@ void LanguageDialog::ListLanguageFiles() {
         paths_ << path;
         comboIdioma_->blockSignals(true);
         comboIdioma_->addItem(facts.language);
-        // A combo box selects its first entry by itself; the list starts without a selection.
-        comboIdioma_->setCurrentIndex(-1);
+        // A combo box selects its first entry by itself; the list has no selection until the file in use comes.
+        comboIdioma_->setCurrentIndex(selected);
         comboIdioma_->blockSignals(false);
-        if (path == inUse) comboIdioma_->setCurrentIndex(comboIdioma_->count() - 1);
+        if (path == inUse) {
+            selected = comboIdioma_->count() - 1;
+            comboIdioma_->setCurrentIndex(selected);
+        }
     }
-    Select(comboIdioma_->currentIndex());
+    if (selected < 0) Select(-1);  // no entry selected: OK stays disabled
     if (comboIdioma_->count() == 0) labelArquivo_->hide();
 }
 
@@ -179,7 +185,9 @@ void LanguageDialog::Select(int index) {
     const QString path = paths_[index];
     const QString name = QString(path).remove(LanguagesFolderPath());
     const LanguageFileFacts facts = ReadLanguageFileFacts(path);
-    labelArquivo_->setText(LineOf(581201, name) + QLatin1Char('\n') + LineOf(581202, facts.translator));
+    const QString fileLine = LineOf(581201, name);
+    const QString translatorLine = LineOf(581202, facts.translator);
+    labelArquivo_->setText(fileLine + QLatin1Char('\n') + translatorLine);
 }
 
 void LanguageDialog::Accept() {
