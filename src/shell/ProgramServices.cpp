@@ -10,8 +10,9 @@
 #include "gui/TranslateForm.h"
 #include "gui/WindowServices.h"
 #include "platform/AppShell.h"
-#include "platform/FileDialogs.h"
 #include "platform/MessageService.h"
+#include "project/FileCommands.h"
+#include "project/FileTypeRegistration.h"
 #include "project/ProjectDocument.h"
 #include "project/ProjectFile.h"
 #include "project/StoreError.h"
@@ -28,6 +29,7 @@ void ProgramServices::DetectOperatingSystem() { core::DetectOperatingSystem(); }
 void ProgramServices::LoadSettings() { core::LoadSettings(); }
 void ProgramServices::SaveSettings() { core::SaveSettings(); }
 bool ProgramServices::SelectLanguageFile() { return core::SelectLanguageFile(); }
+void ProgramServices::RegisterFileType() { project::RegisterFileType(); }
 bool ProgramServices::OpenWorkingDatabase() { return project::OpenWorkingDatabase(); }
 void ProgramServices::CloseWorkingDatabase() { project::CloseWorkingDatabase(); }
 
@@ -83,64 +85,14 @@ void ProgramServices::SetUntitledProjectTitle(const QString& title) {
 void ProgramServices::OpenProject(const QString& path) { project::OpenProject(path); }
 void ProgramServices::NewProject() { project::NewProject(); }
 
-bool ProgramServices::SaveAs() {
-    platform::FileDialogRequest request;
-    request.fileName = project::Document().ProjectPath;
-    request.filter = QStringLiteral("Kelvo Torqa|*.tqa");
-    request.defaultExtension = QStringLiteral("tqa");
-    const std::optional<QString> path = platform::CurrentFileDialogs().SaveFile(request);
-    if (!path || path->isEmpty()) return false;
-    return project::SaveProject(*path);
-}
-
-bool ProgramServices::SaveOrAsk() {
-    const QString path = project::Document().ProjectPath;
-    if (!path.isEmpty()) return project::SaveProject(path);
-    return SaveAs();
-}
-
-bool ProgramServices::AskSaveChanges() {
-    const project::ProjectDocument& doc = project::Document();
-    if (!doc.ProjectModified) return false;
-    platform::SystemMessage m;
-    m.title = QString::fromUtf8(kApplicationTitle);
-    m.text = Translate(QStringLiteral("msg"), 1051, QStringLiteral("Save changes?")) + QLatin1Char('\r') + doc.ProjectTitle;
-    m.icon = platform::MessageIcon::Warning;
-    m.buttons = platform::MessageButtons::YesNoCancel;
-    m.defaultAnswer = platform::MessageAnswer::Yes;
-    switch (platform::CurrentMessageService().Show(m)) {
-    case platform::MessageAnswer::Cancel: return true;
-    case platform::MessageAnswer::No: return false;
-    default:
-        // A save that was cancelled or failed cancels the action that asked for it.
-        return !SaveOrAsk();
-    }
-}
-
-void ProgramServices::StartNewProject() {
-    if (AskSaveChanges()) return;
-    project::NewProject();
-    project::Document().CreatingProject = true;
-    platform::CurrentShell().ShowProjectSheet();
-}
-
-void ProgramServices::ShowOpenProjectDialog() {
-    if (AskSaveChanges()) return;
-    platform::FileDialogRequest request;
-    request.filter = QStringLiteral("Kelvo Torqa|*.tqa");
-    request.defaultExtension = QStringLiteral("tqa");
-    const std::optional<QString> path = platform::CurrentFileDialogs().OpenFile(request);
-    if (path && !path->isEmpty()) project::OpenProject(*path);
-}
-
-void ProgramServices::SaveCurrentProject() { SaveOrAsk(); }
-void ProgramServices::ShowSaveProjectAsDialog() { SaveAs(); }
+bool ProgramServices::AskSaveChanges() { return project::AskSaveChanges(); }
+void ProgramServices::StartNewProject() { project::StartNewProject(); }
+void ProgramServices::ShowOpenProjectDialog() { project::ShowOpenProjectDialog(); }
+void ProgramServices::SaveCurrentProject() { project::SaveCurrentProject(); }
+void ProgramServices::ShowSaveProjectAsDialog() { project::ShowSaveProjectAsDialog(); }
 
 void ProgramServices::OpenRecentFile(int n) {
-    if (n < 1 || n > 9) return;
-    if (AskSaveChanges()) return;
-    const QString path = core::AppSettings().RecentFiles[n - 1];
-    if (!path.isEmpty()) project::OpenProject(path);
+    project::OpenRecentFile(n);
     platform::CurrentShell().AtualizarMenuBarras();
 }
 

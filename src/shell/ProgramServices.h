@@ -16,6 +16,7 @@ public:
     void LoadSettings() override;
     void SaveSettings() override;
     bool SelectLanguageFile() override;
+    void RegisterFileType() override;
     bool OpenWorkingDatabase() override;
     void CloseWorkingDatabase() override;
     QString Translate(const QString& section, int number, const QString& design, bool strip = false) override;
@@ -42,11 +43,6 @@ public:
     void ShowDriveSheet() override;
     void ShowCadSelector() override;
     void ShowDriveStatus() override;
-
-private:
-    // Saves to the project's file, or asks for one; false when nothing was saved.
-    bool SaveOrAsk();
-    bool SaveAs();
 };
 
 }  // namespace torqa::shell
