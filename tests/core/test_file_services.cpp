@@ -1,0 +1,108 @@
+#include "core/FileServices.h"
+#include "core/IniFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+using namespace torqa::core;
+
+TEST(FormatCompactNumber, Examples) {
+    struct Case { double value; const char* text; } cases[] = {
+        {0.0, "0"},
+        {-0.0, "0"},
+        {25.4, "254E-1"},
+        {1440, "144E+1"},
+        {0.1, "1E-1"},
+        {100, "1E+2"},
+        {5, "5E+0"},
+        {-2.5, "-25E-1"},
+        {1.0 / 3.0, "333333333333333E-15"},
+        {28, "28E+0"},
+        {0.000125, "125E-6"},
+        {123456789012345678.0, "123456789012346E+3"},
+        {7.5, "75E-1"},
+        {1450, "145E+1"},
+        {38, "38E+0"},
+        {25, "25E+0"},
+        {-0.000125, "-125E-6"},
+        {2.0 / 3.0, "666666666666667E-15"},
+        {999999999999999.9, "1E+15"},  // rounds up into the next decade
+        {1e300, "1E+300"},
+        {-1e-300, "-1E-300"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatCompactNumber(c.value), QString::fromLatin1(c.text)) << c.value;
+}
+
+TEST(FormatCompactNumber, NonFiniteValuesGiveZero) {
+    EXPECT_EQ(FormatCompactNumber(std::numeric_limits<double>::infinity()), "0");
+    EXPECT_EQ(FormatCompactNumber(std::numeric_limits<double>::quiet_NaN()), "0");
+}
+
+TEST(FormatCompactNumber, ReadsBackAsTheValueRoundedTo15Digits) {
+    const double values[] = {25.4, 1.0 / 3.0, 3.14159265358979, -1234.5678, 6.02214076e23, 1.602e-19, 0.7456999};
+    for (double v : values) {
+        const QString t = FormatCompactNumber(v);
+        EXPECT_FALSE(t.contains(QLatin1Char('.'))) << t.toStdString();
+        EXPECT_FALSE(t.contains(QLatin1Char(','))) << t.toStdString();
+        const double back = std::strtod(t.toLatin1().constData(), nullptr);
+        EXPECT_NEAR(back, v, std::fabs(v) * 1e-14) << t.toStdString();
+    }
+}
+
+TEST(EscapeControlChars, ReplacesTheFourControlCharacters) {
+    struct Case { QString in, out; } cases[] = {
+        {QString("a\r\nb"), QString("a") + QChar(23) + QChar(20) + "b"},
+        {QString("\t\b"), QString(QChar(19)) + QChar(18)},
+        {QString("plain text"), QString("plain text")},
+        {QString(""), QString("")},
+        {QString(QChar(7)) + QChar(11), QString(QChar(7)) + QChar(11)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(EscapeControlChars(c.in), c.out);
+}
+
+TEST(EscapeControlChars, UnescapeGivesTheTextBack) {
+    const QString text = QString::fromUtf8("Line 1\r\nLine 2\tTab\bBack • ção");
+    EXPECT_EQ(UnescapeControlChars(EscapeControlChars(text)), text);
+}
+
+TEST(EscapeControlChars, CodesAlreadyEscapedDoNotComeBackUnchanged) {
+    const QString text = QString("x") + QChar(18) + QChar(19) + QChar(20) + QChar(23);
+    EXPECT_EQ(EscapeControlChars(text), text);
+    EXPECT_EQ(UnescapeControlChars(EscapeControlChars(text)), QString("x") + QChar(8) + QChar(9) + QChar(10) + QChar(13));
+}
+
+TEST(MakeTempFileName, GivesDistinctEmptyPrivateFiles) {
+    const QString a = MakeTempFileName();
+    const QString b = MakeTempFileName();
+    EXPECT_NE(a, b);
+    for (const QString& name : {a, b}) {
+        const QFileInfo info(name);
+        EXPECT_TRUE(info.exists()) << name.toStdString();
+        EXPECT_TRUE(info.isAbsolute());
+        EXPECT_EQ(info.size(), 0);
+        EXPECT_TRUE(info.fileName().startsWith("KEL")) << name.toStdString();
+        EXPECT_EQ(info.absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
+        EXPECT_EQ(info.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+                  QFile::Permissions());
+        EXPECT_TRUE(info.permissions() & QFile::WriteOwner);
+        QFile::remove(name);
+    }
+}
+
+TEST(MakeTempFileName, StaysPrivateWhenWrittenThroughTheIniEngine) {
+    const QString name = MakeTempFileName();
+    ASSERT_TRUE(torqa::core::WriteIniString(name, "Geral", "Software", "Kelvo Torqa"));
+    ASSERT_TRUE(torqa::core::FlushIniWrites());
+    const QFileInfo info(name);
+    EXPECT_GT(info.size(), 0);
+    EXPECT_EQ(info.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+              QFile::Permissions());
+    QFile::remove(name);
+}
