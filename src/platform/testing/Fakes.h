@@ -4,12 +4,27 @@
 
 #include "platform/AppShell.h"
 #include "platform/Beeper.h"
+#include "platform/Clipboard.h"
+#include "platform/Clock.h"
+#include "platform/FileDialogs.h"
 #include "platform/MessageService.h"
+#include "platform/PlatformShell.h"
+#include "platform/ScreenFacts.h"
 
+#include <QDateTime>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
+
+// Tests that link the picture library also get the pictures put on the clipboard.
+#if __has_include(<QtGui/QImage>)
+#include <QtGui/QImage>
+#define TORQA_FAKES_HAVE_IMAGE 1
+#endif
 
 namespace torqa::testing {
 
@@ -51,6 +66,142 @@ public:
     void ShowProjectSheet() override { calls.push_back("ShowProjectSheet"); }
     std::vector<std::string> calls;
     bool coverActive = false;
+};
+
+// Records every hand-over to the desktop; each answers `succeed`.
+class RecordingPlatformShell final : public platform::PlatformShell {
+public:
+    RecordingPlatformShell() { platform::SetPlatformShell(this); }
+    ~RecordingPlatformShell() override { platform::SetPlatformShell(nullptr); }
+    bool OpenUrl(const QString& url) override { return Record("url", url); }
+    bool OpenFile(const QString& path) override { return Record("file", path); }
+    bool SendMail(const QString& path) override { return Record("mail", path); }
+    bool ShowFileProperties(const QString& path) override { return Record("properties", path); }
+    struct Call {
+        std::string operation;  // "url", "file", "mail", "properties"
+        QString argument;
+    };
+    std::vector<Call> calls;
+    bool succeed = true;
+
+private:
+    bool Record(const char* operation, const QString& argument) {
+        calls.push_back({operation, argument});
+        return succeed;
+    }
+};
+
+// A screen with fixed facts: 96 dpi, a 1024 x 738 work area, the given metrics.
+class FixedScreenFacts final : public platform::ScreenFacts {
+public:
+    FixedScreenFacts() { platform::SetScreenFacts(this); }
+    ~FixedScreenFacts() override { platform::SetScreenFacts(nullptr); }
+    QRect WorkArea() const override { return workArea; }
+    double LogicalDpiX() const override { return dpiX; }
+    double LogicalDpiY() const override { return dpiY; }
+    int SmallIconWidth() const override { return smallIconWidth; }
+    platform::WindowMetrics Metrics() const override { return metrics; }
+    QRect workArea{0, 0, 1024, 738};
+    double dpiX = 96.0;
+    double dpiY = 96.0;
+    int smallIconWidth = 16;
+    platform::WindowMetrics metrics;
+};
+
+// Scripted common dialogs: each dialog takes the next answer of its queue
+// (cancelled when the queue is empty) and records the request.
+class ScriptedFileDialogs final : public platform::FileDialogs {
+public:
+    ScriptedFileDialogs() { platform::SetFileDialogs(this); }
+    ~ScriptedFileDialogs() override { platform::SetFileDialogs(nullptr); }
+    std::optional<QString> OpenFile(const platform::FileDialogRequest& r) override {
+        openRequests.push_back(r);
+        return Next(openAnswers);
+    }
+    std::optional<QString> SaveFile(const platform::FileDialogRequest& r) override {
+        saveRequests.push_back(r);
+        return Next(saveAnswers);
+    }
+    std::optional<int> ChooseColor(int initial) override {
+        colorRequests.push_back(initial);
+        return Next(colorAnswers);
+    }
+    std::optional<platform::FontFacts> ChooseFont(const platform::FontFacts& initial) override {
+        fontRequests.push_back(initial);
+        return Next(fontAnswers);
+    }
+    std::vector<platform::FileDialogRequest> openRequests, saveRequests;
+    std::vector<int> colorRequests;
+    std::vector<platform::FontFacts> fontRequests;
+    std::deque<std::optional<QString>> openAnswers, saveAnswers;
+    std::deque<std::optional<int>> colorAnswers;
+    std::deque<std::optional<platform::FontFacts>> fontAnswers;
+
+private:
+    template <typename T>
+    static std::optional<T> Next(std::deque<std::optional<T>>& queue) {
+        if (queue.empty()) return std::nullopt;
+        auto answer = queue.front();
+        queue.pop_front();
+        return answer;
+    }
+};
+
+// A clipboard that keeps what was put on it and counts the operations.
+class RecordingClipboard final : public platform::Clipboard {
+public:
+    RecordingClipboard() { platform::SetClipboard(this); }
+    ~RecordingClipboard() override { platform::SetClipboard(nullptr); }
+    void Clear() override {
+        ++clears;
+        text.clear();
+    }
+    void SetText(const QString& t) override { text = t; ++textsSet; }
+    QString Text() const override { return text; }
+    bool SetImage(const QImage& image) override {
+        ++imagesSet;
+#ifdef TORQA_FAKES_HAVE_IMAGE
+        lastImageSize = image.size();
+#endif
+        return acceptImages;
+    }
+    QString text;
+    int clears = 0;
+    int textsSet = 0;
+    int imagesSet = 0;
+    QSize lastImageSize;  // known when the test links the picture library
+    bool acceptImages = true;
+};
+
+// A clock standing at a fixed time that tests move by hand.
+class FixedClock final : public platform::Clock {
+public:
+    explicit FixedClock(QDateTime at = QDateTime(QDate(2026, 1, 15), QTime(10, 30))) : now(std::move(at)) {
+        platform::SetClock(this);
+    }
+    ~FixedClock() override { platform::SetClock(nullptr); }
+    QDateTime Now() const override { return now; }
+    QDateTime now;
+};
+
+// Random numbers given in advance, repeated from the start when exhausted.
+class ScriptedRandom final : public platform::Random {
+public:
+    ScriptedRandom() { platform::SetRandom(this); }
+    ~ScriptedRandom() override { platform::SetRandom(nullptr); }
+    double Next() override {
+        if (values.empty()) return 0.0;
+        const double v = values[position % values.size()];
+        ++position;
+        return v;
+    }
+    void Seed(unsigned seed) override {
+        seeds.push_back(seed);
+        position = 0;
+    }
+    std::vector<double> values;
+    std::vector<unsigned> seeds;
+    std::size_t position = 0;
 };
 
 }  // namespace torqa::testing

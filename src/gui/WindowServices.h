@@ -1,0 +1,85 @@
+#pragma once
+// Small services every window of Torqa uses when it loads: the main window
+// and its measuring label, the interface font, keyboard cues, frame panels,
+// slider keys and twips conversions.
+
+#include <QString>
+#include <Qt>
+
+class QFont;
+class QLabel;
+class QObject;
+class QSlider;
+class QWidget;
+
+namespace torqa::gui {
+
+// The main window registers itself; window translation never sets its caption
+// from the language file, and dialogs centre over it.
+void SetMainWindow(QWidget* window);
+QWidget* MainWindow();
+
+// The hidden auto-sizing label in the interface font that measures captions
+// (the main window registers its own; otherwise a private one is used).
+void SetFormStandardLabel(QLabel* label);
+QLabel& FormStandardLabel();
+
+// The font face the windows were designed with, and the face preferred for the interface.
+struct InterfaceFontNames {
+    QString defaultFontName;
+    QString preferredFontName;
+};
+InterfaceFontNames& InterfaceFonts();
+
+// Gives every widget of the window whose font face equals the default face the
+// preferred face; other attributes stay. Nothing happens when both faces are
+// the same. Names are compared exactly.
+void ApplyInterfaceFont(QWidget* window);
+
+// Pixels <-> twips through the current screen's twips per pixel.
+int PixelsX(double twips);
+int PixelsY(double twips);
+
+// Visual styles: the desktop styles every Qt widget already, and the program
+// needs no manifest file; the honest minimum is to make sure the application
+// uses the platform's native style. Safe to call more than once.
+void EnableVisualStyles();
+
+// Keyboard cues: Qt shows focus frames and access-key underlines according to
+// the desktop's own setting, so nothing has to be sent to the window; the
+// honest minimum is to make the window's first focus visible, which is what the
+// cues were for. Failures are ignored.
+void ShowKeyboardCues(QWidget* window);
+
+// Themed frames: Qt group boxes paint the controls inside them correctly under
+// every style, so no panels are needed; nothing is changed. Kept so that each
+// window loads in the same order.
+void FixThemedFrames(QWidget* window);
+
+// Windows virtual-key codes of the keys a slider remaps.
+enum SliderKey : int {
+    kKeyPageUp = 33,
+    kKeyPageDown = 34,
+    kKeyEnd = 35,
+    kKeyHome = 36,
+    kKeyLeft = 37,
+    kKeyUp = 38,
+    kKeyRight = 39,
+    kKeyDown = 40,
+};
+
+// Remaps a pressed key by the slider's orientation: on a horizontal slider Up
+// and Down change places, as do Page Up and Page Down; on a vertical slider
+// Left and Right change places, as do Home and End. Other keys stay.
+int SliderKeyRemap(int keyCode, Qt::Orientation orientation);
+// The same for any orientation value (1 horizontal, 2 vertical as stored by
+// windows); any other value leaves the key unchanged.
+int SliderKeyRemap(int keyCode, int orientationValue);
+
+// Makes a slider act on the remapped keys the way a trackbar acts on them:
+// Left/Up one step towards the minimum, Right/Down one step towards the
+// maximum, Page Up/Page Down a page, Home the minimum, End the maximum.
+// Installed once per slider by the window that owns it.
+void InstallSliderKeys(QSlider* slider);
+
+}  // namespace torqa::gui
