@@ -24,12 +24,12 @@ QString Tr(const QString& section, int number, const char* design, bool strip = 
 }
 
 // The header band: one vertical line per column, white at the left edge and
-// RGB(0, 140, 255) at the right. Clicks pass through it (it is disabled).
+// RGB(0, 140, 255) at the right. Clicks pass through it to the window.
 class HeaderBand final : public QWidget {
 public:
     explicit HeaderBand(QWidget* parent) : QWidget(parent) {
         setObjectName(QStringLiteral("Picture1"));
-        setEnabled(false);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 

@@ -284,3 +284,17 @@ TEST(Dica, ScreenshotOfTheWindow) {
     QTest::qWait(20);
     EXPECT_TRUE(dicaPt.grab().toImage().save(folder + QStringLiteral("/Dica_ptb.png")));
 }
+
+TEST(Dica, EveryShippedTipFitsThePanel) {
+    for (const char* name : {"English.lng", "Portugues.lng"}) {
+        ExtrasServices services{RealLanguageFile(name)};
+        torqa::testing::ScriptedRandom random;
+        random.values = {0.0};
+        Dica dica;
+        for (int i = 0; i < dica.Tips().size(); ++i) {
+            EXPECT_LE(dica.TipLabel()->geometry().bottom(), dica.Panel()->height() - 1)
+                << name << " tip " << dica.CurrentTip() << ": " << dica.ShownTip().toStdString();
+            dica.ButtonClick(QStringLiteral("Próximo"));
+        }
+    }
+}

@@ -73,7 +73,7 @@ TEST(Sobre, LayoutFollowsTheDesign) {
     Sobre box;
     EXPECT_EQ(box.width(), 433);  // 6495 twips
     EXPECT_EQ(box.Header()->geometry(), QRect(0, 0, 433, 70));
-    EXPECT_FALSE(box.Header()->isEnabled());  // clicks pass through
+    EXPECT_TRUE(box.Header()->testAttribute(Qt::WA_TransparentForMouseEvents));  // clicks pass through
     EXPECT_EQ(box.SoftwareLabel()->pos(), QPoint(8, 8));
     EXPECT_EQ(box.VersionLabel()->pos(), QPoint(8, 24));
     EXPECT_EQ(box.Logo()->size(), QSize(48, 64));
