@@ -4,6 +4,16 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+// The pictures are compiled into this static library; their resource has to be
+// registered by hand, or the linker would leave it out.
+static void InitIconResources() {
+    static const bool done = [] {
+        Q_INIT_RESOURCE(icons);
+        return true;
+    }();
+    (void)done;
+}
+
 namespace torqa::gui {
 
 namespace {
@@ -33,6 +43,7 @@ QPixmap Render(const QString& file, int size) {
     const QString cacheKey = file + QLatin1Char('@') + QString::number(size);
     auto it = cache.constFind(cacheKey);
     if (it != cache.constEnd()) return *it;
+    InitIconResources();
     QSvgRenderer renderer(QStringLiteral(":/torqa/icons/") + file);
     QPixmap pixmap;
     if (renderer.isValid()) {

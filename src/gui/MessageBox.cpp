@@ -179,6 +179,9 @@ MessageWindow::MessageWindow(QWidget* owner, const DriveStatusFacts* status)
         pictures_[i] = MakeLabel(this, false);
         pictures_[i]->setFixedSize(kPicture, kPicture);
         topics_[i] = MakeLabel(this, false);
+        QFont bold = topics_[i]->font();  // the topics are bold by design
+        bold.setBold(true);
+        topics_[i]->setFont(bold);
         texts_[i] = MakeLabel(this, true);
         texts_[i]->setTextInteractionFlags(Qt::NoTextInteraction);
     }

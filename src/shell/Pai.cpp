@@ -194,8 +194,6 @@ void Pai::Command(const QString& actionName, std::function<void()> fn) {
 }
 
 void Pai::WireCommands() {
-    ShellServices* s = nullptr;
-    (void)s;
     Command(QStringLiteral("MenuArquivoNovo"), [] { Services().StartNewProject(); });
     Command(QStringLiteral("MenuArquivoAbrir"), [] { Services().ShowOpenProjectDialog(); });
     Command(QStringLiteral("MenuArquivoSalvar"), [] { Services().SaveCurrentProject(); });
@@ -215,9 +213,9 @@ void Pai::WireCommands() {
     Command(QStringLiteral("MenuEditarCopiar"), [this] { Services().CopyDrawingToClipboard(active_); });
     Command(QStringLiteral("MenuItemAdicionar"), [] { Services().AddDriveItem(); });
     Command(QStringLiteral("MenuItemExcluir"), [] { Services().DeleteDriveItem(); });
-    Command(QStringLiteral("MenuItemSelecionarDados"), [this] { ShowDriveSheet(); });
-    Command(QStringLiteral("MenuItemSelecionarModelo"), [this] { ShowCadSelector(); });
-    Command(QStringLiteral("MenuItemExibirStatus"), [this] { ShowDriveStatus(); });
+    Command(QStringLiteral("MenuItemSelecionarDados"), [] { Services().ShowDriveSheet(); });
+    Command(QStringLiteral("MenuItemSelecionarModelo"), [] { Services().ShowCadSelector(); });
+    Command(QStringLiteral("MenuItemExibirStatus"), [] { Services().ShowDriveStatus(); });
     Command(QStringLiteral("MenuExibirJanela"), [this] {
         auto& st = Services().Settings();
         st.MainWindowAutoFit = !st.MainWindowAutoFit;
@@ -520,9 +518,9 @@ void Pai::SetBusy(bool busy) {
         QApplication::restoreOverrideCursor();
 }
 
-void Pai::ShowDriveSheet() { Services().ShowDriveSheet(); }
-void Pai::ShowCadSelector() { Services().ShowCadSelector(); }
-void Pai::ShowDriveStatus() { Services().ShowDriveStatus(); }
+void Pai::ShowDriveSheet() { Services().ShowDriveSheetWindow(this); }
+void Pai::ShowCadSelector() { Services().ShowCadSelectorWindow(this); }
+void Pai::ShowDriveStatus() { Services().ShowDriveStatusWindow(this); }
 void Pai::ShowProjectSheet() { Services().ShowProjectSheet(this); }
 
 void Pai::ShowCalculationError(int number, const QString& description) {
@@ -573,11 +571,11 @@ void Pai::DispatchCreationButton(const QString& key) {
     else if (key == QStringLiteral("Excluir"))
         Services().DeleteDriveItem();
     else if (key == QStringLiteral("Dados"))
-        ShowDriveSheet();
+        Services().ShowDriveSheet();
     else if (key == QStringLiteral("Transmissão"))
-        ShowCadSelector();
+        Services().ShowCadSelector();
     else if (key == QStringLiteral("Status"))
-        ShowDriveStatus();
+        Services().ShowDriveStatus();
 }
 
 QAction* Pai::ToolbarButton(int toolbar, const QString& key) const {

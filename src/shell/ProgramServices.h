@@ -1,7 +1,7 @@
 #pragma once
 // The shell's services as the running program provides them: settings,
 // language file and system facts from the core services, and the project
-// document. Installed by the program's main.
+// document with its commands. Installed by the program's main.
 
 #include "shell/ShellServices.h"
 
@@ -16,15 +16,31 @@ public:
     void LoadSettings() override;
     void SaveSettings() override;
     bool SelectLanguageFile() override;
+    bool OpenWorkingDatabase() override;
+    void CloseWorkingDatabase() override;
     QString Translate(const QString& section, int number, const QString& design, bool strip = false) override;
 
     ProjectFacts Project() override;
     void SetUntitledProjectTitle(const QString& title) override;
+    void OpenProject(const QString& path) override;
     void NewProject() override;
     bool AskSaveChanges() override;
+    void StartNewProject() override;
+    void ShowOpenProjectDialog() override;
+    void SaveCurrentProject() override;
+    void ShowSaveProjectAsDialog() override;
+    void OpenRecentFile(int n) override;
+    void AddDriveItem() override;
+    void DeleteDriveItem() override;
+    void GoToItem(int n) override;
+    void ShowDriveSheet() override;
+    void ShowCadSelector() override;
+    void ShowDriveStatus() override;
 
 private:
-    ProjectFacts project_;
+    // Saves to the project's file, or asks for one; false when nothing was saved.
+    bool SaveOrAsk();
+    bool SaveAs();
 };
 
 }  // namespace torqa::shell

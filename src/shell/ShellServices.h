@@ -95,6 +95,10 @@ public:
     virtual void ShowDriveStatus() {}
 
     // -- windows of later parts ---------------------------------------------------
+    // The windows themselves (the item commands above decide when to open them).
+    virtual void ShowDriveSheetWindow(QWidget* /*owner*/) {}
+    virtual void ShowCadSelectorWindow(QWidget* /*owner*/) {}
+    virtual void ShowDriveStatusWindow(QWidget* /*owner*/) {}
     virtual void ShowProjectSheet(QWidget* /*owner*/) {}
     virtual void ShowPrinterSetup(QWidget* /*owner*/, QWidget* /*page*/) {}
     virtual void ShowPageSetup(QWidget* /*page*/) {}

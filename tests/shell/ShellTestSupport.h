@@ -127,6 +127,9 @@ public:
     void ShowCadSelector() override { Log("ShowCadSelector"); }
     void ShowDriveStatus() override { Log("ShowDriveStatus"); }
     void ShowProjectSheet(QWidget*) override { Log("ShowProjectSheet"); }
+    void ShowDriveSheetWindow(QWidget*) override { Log("ShowDriveSheetWindow"); }
+    void ShowCadSelectorWindow(QWidget*) override { Log("ShowCadSelectorWindow"); }
+    void ShowDriveStatusWindow(QWidget*) override { Log("ShowDriveStatusWindow"); }
     void ShowPrinterSetup(QWidget*, QWidget*) override { Log("ShowPrinterSetup"); }
     void ShowPageSetup(QWidget*) override { Log("ShowPageSetup"); }
     void ShowPrintPreview(QWidget*) override { Log("ShowPrintPreview"); }

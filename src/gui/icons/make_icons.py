@@ -187,7 +187,8 @@ ICONS = {
     "Idioma": circle(14, 14, 11, LBLUE) + path("M3 14H25M14 3C8 9 8 19 14 25M14 3C20 9 20 19 14 25", stroke=BLUE, sw=1.5)
               + path("M17 19H30V29L26 26H17Z", YELLOW, sw=1.5) + text(23.5, 26.5, "A", 8),
     "Opções": gear(16, 16, 13) + path("M16 12V20M12 16H20", stroke=INK, sw=0),
-    "Dicas": bulb(True),
+    "Dicas": path("M3 4H29V21H15L8 28V21H3Z", "#fff6b8") + path("M13 15C10 13 11 7 16 7C21 7 22 13 19 15V17H13Z", YELLOW, sw=1.5)
+             + path("M14 18.5H18", stroke=INK, sw=1.5),
     "Ajuda": round_sign(BLUE, HELP_MARK),
     "Adicionar": pulleys() + badge("plus"),
     "Excluir": pulleys() + badge("cross"),

@@ -1,0 +1,255 @@
+#include "gui/DesktopSeams.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QImage>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
+#include <QStyle>
+#include <QUrl>
+
+namespace torqa::gui {
+
+// ---- beeps and the desktop message box ----
+
+void DesktopBeeper::Beep(int) {
+    // The desktop has one bell for every message type.
+    QApplication::beep();
+}
+
+platform::MessageAnswer DesktopMessageService::Show(const platform::SystemMessage& m) {
+    QMessageBox box;
+    box.setWindowTitle(m.title);
+    box.setTextFormat(Qt::PlainText);
+    QString text = m.text;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    box.setText(text);
+    switch (m.icon) {
+        case platform::MessageIcon::Error: box.setIcon(QMessageBox::Critical); break;
+        case platform::MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+        case platform::MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+        case platform::MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
+        case platform::MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    QMessageBox::StandardButtons buttons;
+    switch (m.buttons) {
+        case platform::MessageButtons::Ok: buttons = QMessageBox::Ok; break;
+        case platform::MessageButtons::OkCancel: buttons = QMessageBox::Ok | QMessageBox::Cancel; break;
+        case platform::MessageButtons::YesNo: buttons = QMessageBox::Yes | QMessageBox::No; break;
+        case platform::MessageButtons::YesNoCancel:
+            buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+            break;
+    }
+    box.setStandardButtons(buttons);
+    auto toButton = [](platform::MessageAnswer a) {
+        switch (a) {
+            case platform::MessageAnswer::Ok: return QMessageBox::Ok;
+            case platform::MessageAnswer::Cancel: return QMessageBox::Cancel;
+            case platform::MessageAnswer::Yes: return QMessageBox::Yes;
+            case platform::MessageAnswer::No: return QMessageBox::No;
+        }
+        return QMessageBox::Ok;
+    };
+    if (buttons & toButton(m.defaultAnswer)) box.setDefaultButton(toButton(m.defaultAnswer));
+    const int pressed = box.exec();
+    switch (pressed) {
+        case QMessageBox::Ok: return platform::MessageAnswer::Ok;
+        case QMessageBox::Yes: return platform::MessageAnswer::Yes;
+        case QMessageBox::No: return platform::MessageAnswer::No;
+        case QMessageBox::Cancel: return platform::MessageAnswer::Cancel;
+        default:
+            // Closed by the window's own button: the cancelling answer of the box.
+            if (m.buttons == platform::MessageButtons::YesNo) return platform::MessageAnswer::No;
+            if (m.buttons == platform::MessageButtons::Ok) return platform::MessageAnswer::Ok;
+            return platform::MessageAnswer::Cancel;
+    }
+}
+
+// ---- desktop hand-over ----
+
+bool DesktopShell::OpenUrl(const QString& url) {
+    const QUrl u(url, QUrl::StrictMode);
+    if (!u.isValid() || (u.scheme() != QLatin1String("http") && u.scheme() != QLatin1String("https"))) return false;
+    return QDesktopServices::openUrl(u);
+}
+
+bool DesktopShell::OpenFile(const QString& path) {
+    if (path.isEmpty() || !QFileInfo::exists(path)) return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+}
+
+bool DesktopShell::SendMail(const QString& attachmentPath) {
+    if (attachmentPath.isEmpty()) return false;
+    // An argument list, never a shell line: the path reaches xdg-email as one argument.
+    return QProcess::startDetached(QStringLiteral("xdg-email"),
+                                   {QStringLiteral("--attach"), QFileInfo(attachmentPath).absoluteFilePath()});
+}
+
+bool DesktopShell::ShowFileProperties(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) return false;
+    // The desktop has no common properties window; the folder is shown instead.
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absolutePath()));
+}
+
+// ---- screen ----
+
+namespace {
+
+QScreen* Screen() { return QGuiApplication::primaryScreen(); }
+
+platform::FontFacts FactsOf(const QFont& f) {
+    platform::FontFacts facts;
+    facts.family = f.family();
+    facts.pointSize = f.pointSizeF() > 0 ? f.pointSizeF() : 9.0;
+    facts.weight = f.weight();
+    facts.italic = f.italic();
+    facts.underline = f.underline();
+    facts.strikeOut = f.strikeOut();
+    return facts;
+}
+
+}  // namespace
+
+QRect DesktopScreen::WorkArea() const {
+    QScreen* s = Screen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1280, 984);
+}
+
+double DesktopScreen::LogicalDpiX() const {
+    QScreen* s = Screen();
+    return s ? s->logicalDotsPerInchX() : 96.0;
+}
+
+double DesktopScreen::LogicalDpiY() const {
+    QScreen* s = Screen();
+    return s ? s->logicalDotsPerInchY() : 96.0;
+}
+
+int DesktopScreen::SmallIconWidth() const {
+    return qApp && qApp->style() ? qApp->style()->pixelMetric(QStyle::PM_SmallIconSize) : 16;
+}
+
+platform::WindowMetrics DesktopScreen::Metrics() const {
+    platform::WindowMetrics m;
+    if (!qApp) return m;
+    m.available = true;
+    m.messageFont = FactsOf(QApplication::font("QMessageBox"));
+    m.captionFont = FactsOf(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    const int button = qApp->style() ? qApp->style()->pixelMetric(QStyle::PM_TitleBarButtonSize) : 0;
+    m.captionButtonWidth = button > 0 ? button : 18;
+    return m;
+}
+
+// ---- common dialogs ----
+
+QString DialogFilter(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList entries;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        entries << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
+    }
+    return entries.join(QStringLiteral(";;"));
+}
+
+namespace {
+
+QString SelectedFilter(const platform::FileDialogRequest& r) {
+    const QStringList entries = DialogFilter(r.filter).split(QStringLiteral(";;"));
+    const int i = r.filterIndex - 1;
+    return i >= 0 && i < entries.size() ? entries[i] : QString();
+}
+
+QString StartPath(const platform::FileDialogRequest& r) {
+    if (r.fileName.isEmpty()) return r.folder;
+    if (r.folder.isEmpty()) return r.fileName;
+    return QDir(r.folder).filePath(r.fileName);
+}
+
+}  // namespace
+
+std::optional<QString> DesktopFileDialogs::OpenFile(const platform::FileDialogRequest& r) {
+    QString selected = SelectedFilter(r);
+    const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), r.title, StartPath(r),
+                                                      DialogFilter(r.filter), &selected);
+    if (path.isEmpty()) return std::nullopt;
+    return path;
+}
+
+std::optional<QString> DesktopFileDialogs::SaveFile(const platform::FileDialogRequest& r) {
+    QFileDialog dialog(QApplication::activeWindow(), r.title, StartPath(r), DialogFilter(r.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (!r.defaultExtension.isEmpty()) dialog.setDefaultSuffix(r.defaultExtension);
+    const QString selected = SelectedFilter(r);
+    if (!selected.isEmpty()) dialog.selectNameFilter(selected);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<int> DesktopFileDialogs::ChooseColor(int initial) {
+    const QColor start(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF);
+    const QColor c = QColorDialog::getColor(start, QApplication::activeWindow());
+    if (!c.isValid()) return std::nullopt;
+    return c.red() + 256 * c.green() + 65536 * c.blue();
+}
+
+std::optional<platform::FontFacts> DesktopFileDialogs::ChooseFont(const platform::FontFacts& initial) {
+    QFont start(initial.family);
+    if (initial.pointSize > 0) start.setPointSizeF(initial.pointSize);
+    start.setWeight(static_cast<QFont::Weight>(std::clamp(initial.weight, 100, 900)));
+    start.setItalic(initial.italic);
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, start, QApplication::activeWindow());
+    if (!ok) return std::nullopt;
+    return FactsOf(f);
+}
+
+// ---- clipboard ----
+
+void DesktopClipboard::Clear() {
+    if (QClipboard* c = QGuiApplication::clipboard()) c->clear();
+}
+
+void DesktopClipboard::SetText(const QString& text) {
+    if (QClipboard* c = QGuiApplication::clipboard()) c->setText(text);
+}
+
+QString DesktopClipboard::Text() const {
+    QClipboard* c = QGuiApplication::clipboard();
+    return c ? c->text() : QString();
+}
+
+bool DesktopClipboard::SetImage(const QImage& image) {
+    QClipboard* c = QGuiApplication::clipboard();
+    if (!c || image.isNull()) return false;
+    c->setImage(image);
+    return true;
+}
+
+void InstallDesktopSeams() {
+    static DesktopBeeper beeper;
+    static DesktopMessageService messages;
+    static DesktopShell shell;
+    static DesktopScreen screen;
+    static DesktopFileDialogs dialogs;
+    static DesktopClipboard clipboard;
+    platform::SetBeeper(&beeper);
+    platform::SetMessageService(&messages);
+    platform::SetPlatformShell(&shell);
+    platform::SetScreenFacts(&screen);
+    platform::SetFileDialogs(&dialogs);
+    platform::SetClipboard(&clipboard);
+}
+
+}  // namespace torqa::gui

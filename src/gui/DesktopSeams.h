@@ -1,0 +1,65 @@
+#pragma once
+// The desktop implementations of the platform seams, for the running program:
+// the system beep, the desktop message box, the desktop's file, web and mail
+// hand-over, the screen, the common dialogs and the clipboard.
+
+#include "platform/Beeper.h"
+#include "platform/Clipboard.h"
+#include "platform/FileDialogs.h"
+#include "platform/MessageService.h"
+#include "platform/PlatformShell.h"
+#include "platform/ScreenFacts.h"
+
+namespace torqa::gui {
+
+class DesktopBeeper final : public platform::Beeper {
+public:
+    void Beep(int type) override;
+};
+
+class DesktopMessageService final : public platform::MessageService {
+public:
+    platform::MessageAnswer Show(const platform::SystemMessage& message) override;
+};
+
+class DesktopShell final : public platform::PlatformShell {
+public:
+    bool OpenUrl(const QString& url) override;
+    bool OpenFile(const QString& path) override;
+    bool SendMail(const QString& attachmentPath) override;
+    bool ShowFileProperties(const QString& path) override;
+};
+
+class DesktopScreen final : public platform::ScreenFacts {
+public:
+    QRect WorkArea() const override;
+    double LogicalDpiX() const override;
+    double LogicalDpiY() const override;
+    int SmallIconWidth() const override;
+    platform::WindowMetrics Metrics() const override;
+};
+
+class DesktopFileDialogs final : public platform::FileDialogs {
+public:
+    std::optional<QString> OpenFile(const platform::FileDialogRequest& request) override;
+    std::optional<QString> SaveFile(const platform::FileDialogRequest& request) override;
+    std::optional<int> ChooseColor(int initial) override;
+    std::optional<platform::FontFacts> ChooseFont(const platform::FontFacts& initial) override;
+};
+
+class DesktopClipboard final : public platform::Clipboard {
+public:
+    void Clear() override;
+    void SetText(const QString& text) override;
+    QString Text() const override;
+    bool SetImage(const QImage& image) override;
+};
+
+// Installs all of the above for the rest of the run (the application calls it
+// once its application object exists).
+void InstallDesktopSeams();
+
+// The filter text of the language files ("Text|*.ext|Text|*.*") as a Qt dialog filter.
+QString DialogFilter(const QString& filter);
+
+}  // namespace torqa::gui

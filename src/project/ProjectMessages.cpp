@@ -1,0 +1,42 @@
+#include "project/ProjectMessages.h"
+
+#include "core/Language.h"
+#include "numeric/CalculationError.h"
+#include "platform/AppShell.h"
+#include "platform/MessageService.h"
+
+namespace torqa::project {
+
+QString Msg(int key) { return core::Translate(QStringLiteral("msg"), key); }
+
+QString ErrorDetails(int number, const QString& description) {
+    return Msg(1009) + QStringLiteral(": ") + QString::number(number) + QLatin1Char('\r') + description;
+}
+
+void ShowErrorBox(const QString& text) {
+    platform::SystemMessage m;
+    m.title = Msg(1010);
+    m.text = text;
+    m.icon = platform::MessageIcon::Error;
+    m.buttons = platform::MessageButtons::Ok;
+    m.defaultAnswer = platform::MessageAnswer::Ok;
+    platform::CurrentMessageService().Show(m);
+}
+
+void ShowCalculationError(const CalculationError& error) {
+    ShowErrorBox(ErrorDetails(error.number(), QString::fromStdString(error.description())));
+}
+
+BusyScope::BusyScope() { platform::CurrentShell().SetBusy(true); }
+
+BusyScope::~BusyScope() { platform::CurrentShell().SetBusy(false); }
+
+void ShowCurrentItem() {
+    try {
+        platform::CurrentShell().Exibir();
+    } catch (const CalculationError& e) {
+        ShowCalculationError(e);
+    }
+}
+
+}  // namespace torqa::project

@@ -1,0 +1,41 @@
+#pragma once
+// Texts and message boxes of the project document: the language texts it looks
+// up and the error box in the program's standard form (a message, two line
+// breaks, "msg" 1009, ": ", the error number, a line break and the description).
+// A line break inside a message is the single carriage return.
+
+#include <QString>
+
+namespace torqa {
+class CalculationError;
+}
+
+namespace torqa::project {
+
+// Text `key` of section "msg" of the language file in use.
+QString Msg(int key);
+
+// "msg" 1009, ": ", the number, a line break and the description.
+QString ErrorDetails(int number, const QString& description);
+
+// The system message box with the error icon, the title "msg" 1010 and `text`.
+void ShowErrorBox(const QString& text);
+
+// The standard error box for an error that reached an item command's boundary
+// (an error of the calculation or of the record store).
+void ShowCalculationError(const CalculationError& error);
+
+// Disables the main window and shows the busy pointer while it lives.
+class BusyScope {
+public:
+    BusyScope();
+    ~BusyScope();
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+};
+
+// Calls Exibir on the main window's active page; an error of the calculation it
+// runs is shown in the standard error box instead of reaching the caller.
+void ShowCurrentItem();
+
+}  // namespace torqa::project

@@ -1,0 +1,621 @@
+#include "project/RecordStore.h"
+
+#include "numeric/Numeric.h"
+#include "project/NumberText.h"
+#include "project/TemplateDatabase.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <limits>
+
+namespace torqa::project {
+
+namespace {
+
+[[noreturn]] void Fail(int number, const std::string& description) { throw StoreError(number, description); }
+
+[[noreturn]] void FailConversion() { Fail(StoreError::kConversion, "Data type conversion error."); }
+[[noreturn]] void FailOverflow() { Fail(StoreError::kOverflow, "Overflow"); }
+
+QByteArray Quoted(const char* name) {
+    QByteArray q(name);
+    q.replace('"', "\"\"");
+    return '"' + q + '"';
+}
+
+// Day 0 of the day scale the program uses for dates.
+const QDate kDayZero(1899, 12, 30);
+
+// Reads a text as one number ("." separator whatever the locale, blanks around it allowed).
+double NumberFromText(const QString& text) {
+    const auto n = ParseNumberText(text);
+    if (!n) FailConversion();
+    if (n->overflow) FailOverflow();
+    return n->value;
+}
+
+// A number given to a numeric kind, from any variant that holds one.
+double NumberFromVariant(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Bool: return v.toBool() ? -1.0 : 0.0;  // a stored "yes" reads as -1 in a number
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double x = v.toDouble();
+        if (!std::isfinite(x)) FailOverflow();
+        return x;
+    }
+    case QMetaType::QString: return NumberFromText(v.toString());
+    case QMetaType::QByteArray: return NumberFromText(QString::fromUtf8(v.toByteArray()));
+    case QMetaType::QDate: return static_cast<double>(kDayZero.daysTo(v.toDate()));
+    case QMetaType::QDateTime: return static_cast<double>(kDayZero.daysTo(v.toDateTime().date()));
+    default: FailConversion();
+    }
+}
+
+QString TextFromVariant(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Bool: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double x = v.toDouble();
+        if (!std::isfinite(x)) FailOverflow();
+        return QString::fromStdString(FormatPlainNumber(x));
+    }
+    case QMetaType::QByteArray: return QString::fromUtf8(v.toByteArray());
+    default:
+        if (!v.canConvert<QString>()) FailConversion();
+        return v.toString();
+    }
+}
+
+}  // namespace
+
+QVariant ConvertForField(FieldKind kind, const QVariant& value) {
+    if (!value.isValid() || value.isNull()) {
+        // A null QString or QVariant is no value; an empty (non-null) text stays a text.
+        if (!value.isValid() || value.typeId() != QMetaType::QString) return QVariant();
+    }
+    switch (kind) {
+    case FieldKind::RowKey: Fail(StoreError::kFieldReadOnly, "Field cannot be updated.");
+    case FieldKind::Text:
+    case FieldKind::Memo: return TextFromVariant(value);
+    case FieldKind::YesNo: {
+        if (value.typeId() == QMetaType::Bool) return value.toBool();
+        if (value.typeId() == QMetaType::QString) {
+            const QString t = value.toString().trimmed();
+            if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
+            if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
+        }
+        return NumberFromVariant(value) != 0.0;
+    }
+    case FieldKind::Integer: {
+        const double x = RoundHalfEven(NumberFromVariant(value));
+        if (x < -32768.0 || x > 32767.0) FailOverflow();
+        return static_cast<int>(x);
+    }
+    case FieldKind::Double: return NumberFromVariant(value);
+    case FieldKind::Currency: {
+        const double x = NumberFromVariant(value);
+        if (std::fabs(x) > 922337203685477.0) FailOverflow();
+        return RoundDecimals(x, 4);
+    }
+    case FieldKind::Date: {
+        const double x = NumberFromVariant(value);
+        // Years 100 to 9999, the range of the day scale.
+        if (x < -657434.0 || x >= 2958466.0) FailOverflow();
+        return x;
+    }
+    }
+    FailConversion();
+}
+
+struct RecordStore::Impl {
+    enum class Mode { None, Adding, Editing };
+
+    std::unique_ptr<QTemporaryFile> file;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* selectRow = nullptr;
+    sqlite3_stmt* insertRow = nullptr;
+    sqlite3_stmt* updateRow = nullptr;
+    sqlite3_stmt* deleteRow = nullptr;
+
+    std::vector<qint64> keys;  // row keys in item order
+    qint64 nextOrder = 1;
+    int pos = -1;       // -1 BOF, keys.size() EOF
+    bool gap = false;   // the row at `pos` was deleted; the gap lies before keys[pos]
+    Mode mode = Mode::None;
+    ItemValues buffer;
+    bool inTransaction = false;
+    std::function<void()> listener;
+
+    mutable bool cacheValid = false;
+    mutable qint64 cacheKey = 0;
+    mutable ItemValues cache;
+
+    int count() const { return static_cast<int>(keys.size()); }
+
+    void RequireOpen() const {
+        if (!db) Fail(StoreError::kNotOpen, "The working item table is not open.");
+    }
+
+    [[noreturn]] void FailEngine(int rc) const {
+        const std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        const int primary = rc & 0xff;
+        if (primary == SQLITE_IOERR || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN)
+            Fail(StoreError::kIoError, "Disk or file error: " + msg);
+        if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
+            Fail(StoreError::kUnrecognisedDatabase, "The working item table is damaged: " + msg);
+        if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+            Fail(StoreError::kCannotOpen, "The working item table is locked: " + msg);
+        Fail(StoreError::kEngine, "Database engine error: " + msg);
+    }
+
+    void Exec(const char* sql) const {
+        const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) FailEngine(rc);
+    }
+
+    sqlite3_stmt* Prepare(const QByteArray& sql) const {
+        sqlite3_stmt* st = nullptr;
+        const int rc = sqlite3_prepare_v3(db, sql.constData(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+        if (rc != SQLITE_OK) FailEngine(rc);
+        return st;
+    }
+
+    void Finalize() {
+        for (sqlite3_stmt** st : {&selectRow, &insertRow, &updateRow, &deleteRow}) {
+            sqlite3_finalize(*st);
+            *st = nullptr;
+        }
+        if (db) sqlite3_close(db);
+        db = nullptr;
+        file.reset();  // deletes the working file
+        keys.clear();
+        pos = -1;
+        gap = false;
+        mode = Mode::None;
+        inTransaction = false;
+        cacheValid = false;
+    }
+
+    void LoadKeys() {
+        keys.clear();
+        const QByteArray sql = "SELECT " + Quoted(kRowKeyColumn) + ", " + Quoted(kRowOrderColumn) + " FROM " +
+                               Quoted(kItemTable) + " ORDER BY " + Quoted(kRowOrderColumn) + ", " + Quoted(kRowKeyColumn);
+        sqlite3_stmt* st = Prepare(sql);
+        nextOrder = 1;
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            keys.push_back(sqlite3_column_int64(st, 0));
+            nextOrder = std::max<qint64>(nextOrder, sqlite3_column_int64(st, 1) + 1);
+        }
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE) FailEngine(rc);
+        pos = -1;
+        gap = false;
+        cacheValid = false;
+    }
+
+    void CheckTemplate(const QString& password) {
+        // The template must be ours: its format number, the password digest it keeps and
+        // the columns of table "Projeto" exactly as the field table gives them.
+        const QByteArray infoSql = "SELECT \"Valor\" FROM " + Quoted(kTemplateInfoTable) + " WHERE \"Chave\" = ?";
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, infoSql.constData(), -1, &st, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(st);
+            Fail(StoreError::kUnrecognisedDatabase, "The template database is not a working item table of this program.");
+        }
+        auto read = [&](const char* key) {
+            sqlite3_reset(st);
+            sqlite3_bind_text(st, 1, key, -1, SQLITE_STATIC);
+            QByteArray v;
+            if (sqlite3_step(st) == SQLITE_ROW) v = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+            return v;
+        };
+        const QByteArray format = read(kFormatKey);
+        const QByteArray digest = read(kPasswordDigestKey);
+        sqlite3_finalize(st);
+        if (format != kTemplateFormat)
+            Fail(StoreError::kUnrecognisedDatabase, "The template database is not a working item table of this program.");
+        if (digest.isEmpty() || digest != PasswordDigest(password)) Fail(StoreError::kInvalidPassword, "Not a valid password.");
+
+        const QByteArray infoColumns = "PRAGMA table_info(" + Quoted(kItemTable) + ")";
+        sqlite3_stmt* cols = Prepare(infoColumns);
+        int n = 0;
+        bool same = true;
+        while (sqlite3_step(cols) == SQLITE_ROW) {
+            const QByteArray name(reinterpret_cast<const char*>(sqlite3_column_text(cols, 1)));
+            const QByteArray type(reinterpret_cast<const char*>(sqlite3_column_text(cols, 2)));
+            if (n < kStoreFieldCount) {
+                const FieldDef& f = DriveItemFieldTable()[static_cast<std::size_t>(n)];
+                const QByteArray expected = n == 0 ? QByteArray("INTEGER") : QByteArray(DeclaredColumnType(f.kind));
+                same = same && name == f.name && type.compare(expected, Qt::CaseInsensitive) == 0;
+            } else {
+                same = same && n == kStoreFieldCount && name == kRowOrderColumn;
+            }
+            ++n;
+        }
+        sqlite3_finalize(cols);
+        if (!same || n != kStoreFieldCount + 1)
+            Fail(StoreError::kUnrecognisedDatabase, "The template database does not hold the drive item table of this program.");
+    }
+
+    void PrepareStatements() {
+        QByteArray columns, marks, sets;
+        for (const FieldDef& f : DriveItemFieldTable()) {
+            if (f.position == 0) continue;
+            if (f.position > 1) {
+                columns += ", ";
+                marks += ", ";
+                sets += ", ";
+            }
+            columns += Quoted(f.name);
+            marks += '?';
+            sets += Quoted(f.name) + " = ?";
+        }
+        const QByteArray table = Quoted(kItemTable);
+        const QByteArray key = Quoted(kRowKeyColumn);
+        selectRow = Prepare("SELECT " + key + ", " + columns + " FROM " + table + " WHERE " + key + " = ?");
+        insertRow = Prepare("INSERT INTO " + table + " (" + columns + ", " + Quoted(kRowOrderColumn) + ") VALUES (" + marks + ", ?)");
+        updateRow = Prepare("UPDATE " + table + " SET " + sets + " WHERE " + key + " = ?");
+        deleteRow = Prepare("DELETE FROM " + table + " WHERE " + key + " = ?");
+    }
+
+    void Bind(sqlite3_stmt* st, int index, FieldKind kind, const QVariant& v) const {
+        int rc;
+        if (!v.isValid()) {
+            rc = sqlite3_bind_null(st, index);
+        } else {
+            switch (kind) {
+            case FieldKind::YesNo: rc = sqlite3_bind_int(st, index, v.toBool() ? 1 : 0); break;
+            case FieldKind::Integer: rc = sqlite3_bind_int(st, index, v.toInt()); break;
+            case FieldKind::Double:
+            case FieldKind::Currency:
+            case FieldKind::Date: rc = sqlite3_bind_double(st, index, v.toDouble()); break;
+            default: {
+                const QByteArray utf8 = v.toString().toUtf8();
+                rc = sqlite3_bind_text64(st, index, utf8.constData(), static_cast<sqlite3_uint64>(utf8.size()), SQLITE_TRANSIENT,
+                                         SQLITE_UTF8);
+            }
+            }
+        }
+        if (rc != SQLITE_OK) FailEngine(rc);
+    }
+
+    void BindItem(sqlite3_stmt* st, const ItemValues& values) const {
+        for (int p = 1; p < kStoreFieldCount; ++p)
+            Bind(st, p, DriveItemFieldTable()[static_cast<std::size_t>(p)].kind, values[static_cast<std::size_t>(p)]);
+    }
+
+    void Step(sqlite3_stmt* st) const {
+        const int rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        if (rc != SQLITE_DONE) FailEngine(rc);
+    }
+
+    qint64 Insert(const ItemValues& values) {
+        BindItem(insertRow, values);
+        if (sqlite3_bind_int64(insertRow, kStoreFieldCount, nextOrder) != SQLITE_OK) FailEngine(SQLITE_ERROR);
+        Step(insertRow);
+        ++nextOrder;
+        const qint64 key = sqlite3_last_insert_rowid(db);
+        keys.push_back(key);
+        return key;
+    }
+
+    const ItemValues& Row(qint64 key) const {
+        if (cacheValid && cacheKey == key) return cache;
+        sqlite3_bind_int64(selectRow, 1, key);
+        const int rc = sqlite3_step(selectRow);
+        if (rc != SQLITE_ROW) {
+            sqlite3_reset(selectRow);
+            if (rc == SQLITE_DONE) Fail(StoreError::kRowDeleted, "Record is deleted.");
+            FailEngine(rc);
+        }
+        for (int p = 0; p < kStoreFieldCount; ++p) {
+            QVariant& out = cache[static_cast<std::size_t>(p)];
+            if (sqlite3_column_type(selectRow, p) == SQLITE_NULL) {
+                out = QVariant();
+                continue;
+            }
+            switch (DriveItemFieldTable()[static_cast<std::size_t>(p)].kind) {
+            case FieldKind::RowKey: out = QVariant::fromValue<qint64>(sqlite3_column_int64(selectRow, p)); break;
+            case FieldKind::YesNo: out = sqlite3_column_int64(selectRow, p) != 0; break;
+            case FieldKind::Integer: out = sqlite3_column_int(selectRow, p); break;
+            case FieldKind::Double:
+            case FieldKind::Currency:
+            case FieldKind::Date: out = sqlite3_column_double(selectRow, p); break;
+            default: {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(selectRow, p));
+                out = QString::fromUtf8(text, sqlite3_column_bytes(selectRow, p));
+            }
+            }
+        }
+        sqlite3_reset(selectRow);
+        cacheValid = true;
+        cacheKey = key;
+        return cache;
+    }
+
+    bool HasCurrent() const { return db && !gap && pos >= 0 && pos < count(); }
+
+    void RequireCurrent() const {
+        RequireOpen();
+        if (gap && pos >= 0) Fail(StoreError::kRowDeleted, "Record is deleted.");
+        if (!HasCurrent()) Fail(StoreError::kNoCurrentRow, "No current record.");
+    }
+
+    void MovedTo(int newPos) {
+        // Moving drops a pending add or edit, as the store has always done.
+        mode = Mode::None;
+        gap = false;
+        pos = std::clamp(newPos, -1, count());
+        if (count() == 0) pos = -1;
+        if (listener) listener();
+    }
+};
+
+RecordStore::RecordStore() : d(std::make_unique<Impl>()) {}
+
+RecordStore::~RecordStore() { d->Finalize(); }
+
+void RecordStore::Open(const QString& templatePath, const QString& password) {
+    Close();
+    const QFileInfo info(templatePath);
+    if (!info.exists() || !info.isFile())
+        Fail(StoreError::kFileNotFound, "Could not find file '" + templatePath.toStdString() + "'.");
+    QFile tpl(templatePath);
+    if (!tpl.open(QIODevice::ReadOnly))
+        Fail(StoreError::kCannotOpen, "Cannot open file '" + templatePath.toStdString() + "': " + tpl.errorString().toStdString());
+    const QByteArray bytes = tpl.readAll();
+    tpl.close();
+
+    auto file = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/KELXXXXXX.wdb"));
+    if (!file->open()) Fail(StoreError::kCannotOpen, "Cannot create a temporary file: " + file->errorString().toStdString());
+    file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (file->write(bytes) != bytes.size() || !file->flush())
+        Fail(StoreError::kIoError, "Cannot write the temporary file: " + file->errorString().toStdString());
+    const QString path = file->fileName();
+    file->close();  // the file stays until the object is destroyed
+    d->file = std::move(file);
+
+    try {
+        const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &d->db, SQLITE_OPEN_READWRITE, nullptr);
+        if (rc != SQLITE_OK) d->FailEngine(rc);
+        // One process, one connection: hold the file locked for the whole run; its journal
+        // lives in memory because the working file is a scratch copy, never the user's data.
+        d->Exec("PRAGMA locking_mode = EXCLUSIVE");
+        d->Exec("PRAGMA journal_mode = MEMORY");
+        d->Exec("PRAGMA synchronous = OFF");
+        d->Exec("BEGIN EXCLUSIVE");
+        d->Exec("COMMIT");
+        d->CheckTemplate(password);
+        d->PrepareStatements();
+        d->LoadKeys();
+    } catch (...) {
+        d->Finalize();
+        throw;
+    }
+}
+
+void RecordStore::Close() { d->Finalize(); }
+
+bool RecordStore::IsOpen() const { return d->db != nullptr; }
+
+QString RecordStore::WorkingFilePath() const { return d->file ? d->file->fileName() : QString(); }
+
+void RecordStore::MoveFirst() {
+    d->RequireOpen();
+    d->MovedTo(d->count() > 0 ? 0 : -1);
+}
+
+void RecordStore::MoveLast() {
+    d->RequireOpen();
+    d->MovedTo(d->count() - 1);
+}
+
+void RecordStore::MoveNext() {
+    d->RequireOpen();
+    if (!d->gap && (d->count() == 0 || d->pos >= d->count())) Fail(StoreError::kNoCurrentRow, "No current record.");
+    d->MovedTo(d->gap ? d->pos : d->pos + 1);
+}
+
+void RecordStore::MovePrevious() {
+    d->RequireOpen();
+    if (!d->gap && (d->count() == 0 || d->pos < 0)) Fail(StoreError::kNoCurrentRow, "No current record.");
+    d->MovedTo(d->pos - 1);
+}
+
+void RecordStore::Move(int rows) {
+    d->RequireOpen();
+    if (rows == 0) {
+        // Stays on the row; on a deleted row's gap, the row that took its place (or the new last).
+        d->MovedTo(d->gap ? std::min(d->pos, d->count() - 1) : d->pos);
+        return;
+    }
+    const long long base = d->gap ? (rows > 0 ? d->pos - 1 : d->pos) : d->pos;
+    const long long target = base + rows;
+    d->MovedTo(static_cast<int>(std::clamp<long long>(target, -1, d->count())));
+}
+
+bool RecordStore::IsBOF() const { return d->count() == 0 || (!d->gap && d->pos < 0); }
+
+bool RecordStore::IsEOF() const { return d->count() == 0 || (!d->gap && d->pos >= d->count()); }
+
+bool RecordStore::HasCurrentRow() const { return d->HasCurrent(); }
+
+int RecordStore::AbsolutePosition() const { return d->HasCurrent() ? d->pos : -1; }
+
+int RecordStore::RecordCount() const { return d->count(); }
+
+void RecordStore::SetMoveListener(std::function<void()> listener) { d->listener = std::move(listener); }
+
+void RecordStore::AddNew() {
+    d->RequireOpen();
+    d->buffer = ItemValues{};
+    d->mode = Impl::Mode::Adding;
+}
+
+void RecordStore::Edit() {
+    d->RequireCurrent();
+    d->buffer = d->Row(d->keys[static_cast<std::size_t>(d->pos)]);
+    d->mode = Impl::Mode::Editing;
+}
+
+void RecordStore::Update() {
+    d->RequireOpen();
+    switch (d->mode) {
+    case Impl::Mode::None: Fail(StoreError::kUpdateWithoutEdit, "Update or CancelUpdate without AddNew or Edit.");
+    case Impl::Mode::Adding: {
+        const bool atEnd = !d->gap && d->pos >= d->count();
+        d->Insert(d->buffer);
+        if (atEnd) d->pos = d->count();  // a cursor after the last row stays after it
+        break;
+    }
+    case Impl::Mode::Editing: {
+        const qint64 key = d->keys[static_cast<std::size_t>(d->pos)];
+        d->BindItem(d->updateRow, d->buffer);
+        sqlite3_bind_int64(d->updateRow, kStoreFieldCount, key);
+        d->cacheValid = false;
+        d->Step(d->updateRow);
+        break;
+    }
+    }
+    d->mode = Impl::Mode::None;
+}
+
+void RecordStore::CancelUpdate() {
+    d->RequireOpen();
+    if (d->mode == Impl::Mode::None) Fail(StoreError::kUpdateWithoutEdit, "Update or CancelUpdate without AddNew or Edit.");
+    d->mode = Impl::Mode::None;
+}
+
+void RecordStore::Delete() {
+    d->RequireCurrent();
+    d->mode = Impl::Mode::None;
+    const qint64 key = d->keys[static_cast<std::size_t>(d->pos)];
+    sqlite3_bind_int64(d->deleteRow, 1, key);
+    d->cacheValid = false;
+    d->Step(d->deleteRow);
+    d->keys.erase(d->keys.begin() + d->pos);
+    d->gap = true;
+}
+
+void RecordStore::DeleteAllRows() {
+    d->RequireOpen();
+    d->Exec(("DELETE FROM " + Quoted(kItemTable)).constData());
+    d->keys.clear();
+    d->cacheValid = false;
+    d->MovedTo(-1);
+}
+
+bool RecordStore::IsEditing() const { return d->mode != Impl::Mode::None; }
+
+void RecordStore::BeginTransaction() {
+    d->RequireOpen();
+    d->Exec("BEGIN");
+    d->inTransaction = true;
+}
+
+void RecordStore::CommitTransaction() {
+    d->RequireOpen();
+    d->Exec("COMMIT");
+    d->inTransaction = false;
+}
+
+void RecordStore::RollbackTransaction() {
+    d->RequireOpen();
+    if (sqlite3_get_autocommit(d->db) == 0) d->Exec("ROLLBACK");
+    d->inTransaction = false;
+    d->mode = Impl::Mode::None;
+    d->LoadKeys();
+    if (d->listener) d->listener();
+}
+
+bool RecordStore::InTransaction() const { return d->inTransaction; }
+
+FieldKind RecordStore::Kind(int position) {
+    const FieldDef* f = FieldAt(position);
+    if (!f) Fail(StoreError::kNoSuchField, "Item not found in this collection.");
+    return f->kind;
+}
+
+int RecordStore::Position(const QString& name) {
+    const int p = FieldPositionByName(name);
+    if (p < 0) Fail(StoreError::kNoSuchField, "Item not found in this collection.");
+    return p;
+}
+
+QVariant RecordStore::Value(int position) const {
+    Kind(position);
+    d->RequireOpen();
+    if (d->mode != Impl::Mode::None) return d->buffer[static_cast<std::size_t>(position)];
+    d->RequireCurrent();
+    return d->Row(d->keys[static_cast<std::size_t>(d->pos)])[static_cast<std::size_t>(position)];
+}
+
+QVariant RecordStore::Value(const QString& name) const { return Value(Position(name)); }
+
+void RecordStore::SetValue(int position, const QVariant& value) {
+    const FieldKind kind = Kind(position);
+    d->RequireOpen();
+    if (d->mode == Impl::Mode::None) Fail(StoreError::kUpdateWithoutEdit, "Update or CancelUpdate without AddNew or Edit.");
+    d->buffer[static_cast<std::size_t>(position)] = ConvertForField(kind, value);
+}
+
+void RecordStore::SetValue(const QString& name, const QVariant& value) { SetValue(Position(name), value); }
+
+ItemValues RecordStore::CurrentValues() const {
+    d->RequireOpen();
+    if (d->mode != Impl::Mode::None) return d->buffer;
+    d->RequireCurrent();
+    return d->Row(d->keys[static_cast<std::size_t>(d->pos)]);
+}
+
+void RecordStore::AppendRows(const std::vector<ItemValues>& rows) {
+    d->RequireOpen();
+    d->mode = Impl::Mode::None;
+    // Each value is checked before anything is written.
+    std::vector<ItemValues> checked;
+    checked.reserve(rows.size());
+    for (const ItemValues& row : rows) {
+        ItemValues c;
+        for (int p = 1; p < kStoreFieldCount; ++p)
+            c[static_cast<std::size_t>(p)] = ConvertForField(Kind(p), row[static_cast<std::size_t>(p)]);
+        checked.push_back(std::move(c));
+    }
+    const bool own = sqlite3_get_autocommit(d->db) != 0;
+    const bool atEnd = !d->gap && d->pos >= d->count();
+    const std::size_t before = d->keys.size();
+    if (own) d->Exec("BEGIN");
+    try {
+        for (const ItemValues& row : checked) d->Insert(row);
+        if (own) d->Exec("COMMIT");
+    } catch (...) {
+        if (own) {
+            sqlite3_exec(d->db, "ROLLBACK", nullptr, nullptr, nullptr);
+            d->keys.resize(before);
+        }
+        throw;
+    }
+    if (atEnd) d->pos = d->count();
+}
+
+}  // namespace torqa::project

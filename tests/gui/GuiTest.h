@@ -1,0 +1,87 @@
+#pragma once
+// Shared set-up of the window tests: one application object for the whole
+// run, a text source that records every look-up, and the real language files.
+
+#include "core/Settings.h"
+#include "gui/TextSource.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace torqa::testing {
+
+inline QApplication& TestApp() {
+    static int argc = 1;
+    static char name[] = "gui_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        auto* a = new QApplication(argc, argv);
+        a->setStyle(QStringLiteral("Fusion"));
+        return a;
+    }();
+    return *app;
+}
+
+struct Lookup {
+    QString section;
+    QString key;
+    QString replaced;
+    bool strip;
+    bool operator==(const Lookup& o) const {
+        return section == o.section && key == o.key && replaced == o.replaced && strip == o.strip;
+    }
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Lookup& l) {
+    return os << l.section.toStdString() << "/" << l.key.toStdString() << " (" << l.replaced.toStdString() << ")"
+              << (l.strip ? " strip" : "");
+}
+
+// Answers every look-up with "<section>:<key>" and records it.
+class RecordingTextSource final : public gui::TextSource {
+public:
+    RecordingTextSource() { gui::SetTextSource(this); }
+    ~RecordingTextSource() override { gui::SetTextSource(nullptr); }
+    QString Translate(const QString& section, const QString& key, const QString& replaced, bool strip) override {
+        lookups.push_back({section, key, replaced, strip});
+        return section + QLatin1Char(':') + key;
+    }
+    std::vector<Lookup> lookups;
+};
+
+// The language files of the source tree.
+inline QString SourceLanguagesFolder() {
+    return QDir(QStringLiteral(TORQA_SOURCE_DIR "/resources/Languages")).absolutePath() + QLatin1Char('/');
+}
+
+// Makes a language file of the source tree the one in use for the life of the object.
+class LanguageInUse {
+public:
+    explicit LanguageInUse(const QString& fileName) {
+        auto& s = core::AppSettings();
+        savedFolder_ = s.LanguagesFolder;
+        savedFile_ = s.IdiomaArquivo;
+        s.LanguagesFolder = SourceLanguagesFolder();
+        s.IdiomaArquivo = s.LanguagesFolder + fileName;
+    }
+    ~LanguageInUse() {
+        core::AppSettings().LanguagesFolder = savedFolder_;
+        core::AppSettings().IdiomaArquivo = savedFile_;
+    }
+
+private:
+    QString savedFolder_, savedFile_;
+};
+
+// Output folder of the screenshots.
+inline QString ScreenshotFolder() {
+    const QString folder = QStringLiteral(TORQA_BUILD_DIR "/screenshots");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+}  // namespace torqa::testing
