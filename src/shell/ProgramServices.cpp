@@ -1,5 +1,10 @@
 #include "shell/ProgramServices.h"
 
+#include "shell/Dica.h"
+#include "shell/FileProperties.h"
+#include "shell/ShellLinks.h"
+#include "shell/Sobre.h"
+
 #include "core/Language.h"
 #include "core/Settings.h"
 #include "core/SystemFacts.h"
@@ -94,6 +99,19 @@ void ProgramServices::ShowSaveProjectAsDialog() { project::ShowSaveProjectAsDial
 void ProgramServices::OpenRecentFile(int n) {
     project::OpenRecentFile(n);
     platform::CurrentShell().AtualizarMenuBarras();
+}
+
+void ProgramServices::ShowTipOfTheDay(QWidget* owner) { shell::ShowTipOfTheDay(owner); }
+void ProgramServices::ShowAboutBox(QWidget* owner) { shell::ShowAboutBox(owner); }
+void ProgramServices::OpenWebEntry(int entry) { shell::OpenWebEntry(entry); }
+
+void ProgramServices::SendProjectByMail() {
+    shell::SendProjectByMail(QString(), project::Document().ProjectPath, QString(), QString());
+}
+
+void ProgramServices::ShowFileProperties(QWidget* owner) {
+    const QString path = project::Document().ProjectPath;
+    if (!path.isEmpty()) shell::ShowFileProperties(owner, path);
 }
 
 void ProgramServices::AddDriveItem() { project::AddDriveItem(); }

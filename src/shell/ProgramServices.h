@@ -26,6 +26,11 @@ public:
     void ShowMessage(const QString& title, const QString& topic, const QString& text, const QString& iconKey,
                      const QString& pictureKey, int beepType) override;
     void ShowLanguageDialog(QWidget* owner) override;
+    void ShowTipOfTheDay(QWidget* owner) override;
+    void ShowAboutBox(QWidget* owner) override;
+    void OpenWebEntry(int entry) override;
+    void SendProjectByMail() override;
+    void ShowFileProperties(QWidget* owner) override;
 
     ProjectFacts Project() override;
     void SetUntitledProjectTitle(const QString& title) override;
