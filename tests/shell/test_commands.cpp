@@ -374,3 +374,48 @@ TEST(RecentFiles, MenuShowsFileCountEntriesWithLiteralAmpersands) {
     EXPECT_FALSE(pai->Action("MenuArquivoHistórico1")->isVisible());
     EXPECT_FALSE(pai->Action("MenuArquivoS4")->isVisible());
 }
+
+TEST(MenuRules, EveryPageAndItemState) {
+    // Item commands: Add on every item page; the others only with a current item.
+    // Copy: only drawing pages with a current item. Properties: only with a path.
+    struct State { const char* what; int items; int current; bool modified; bool path; };
+    const State states[] = {{"no items", 0, 0, false, false},   {"items, first", 3, 1, false, true},
+                            {"items, last", 3, 3, true, true},   {"modified, unsaved", 2, 2, true, false}};
+    RecordingServices services;
+    auto pai = Start(services);
+    for (const State& st : states) {
+        for (int page = 1; page <= 5; ++page) {
+            services.project.itemCount = st.items;
+            services.project.currentItem = st.current;
+            services.project.modified = st.modified;
+            services.project.path = st.path ? QStringLiteral("/p/x.tqa") : QString();
+            pai->ShowReportPage(page);
+            pai->AtualizarMenuBarras();
+            const std::string what = std::string(st.what) + " page " + std::to_string(page);
+            const bool itemPage = page != kCapa;
+            const bool item = itemPage && st.current != 0;
+            EXPECT_EQ(pai->Action("MenuItemAdicionar")->isEnabled(), itemPage) << what;
+            for (const char* name : {"MenuItemExcluir", "MenuItemSelecionarDados", "MenuItemSelecionarModelo",
+                                     "MenuItemExibirStatus"})
+                EXPECT_EQ(pai->Action(QString::fromUtf8(name))->isEnabled(), item) << what << " " << name;
+            EXPECT_EQ(pai->ToolbarButton(3, QStringLiteral("Adicionar"))->isEnabled(), itemPage) << what;
+            for (const char* key : {"Excluir", "Dados", "Transmissão", "Status"})
+                EXPECT_EQ(pai->ToolbarButton(3, QString::fromUtf8(key))->isEnabled(), item) << what << " " << key;
+            const bool copy = page >= kDrive && st.current != 0;
+            EXPECT_EQ(pai->Action("MenuEditarCopiar")->isEnabled(), copy) << what;
+            EXPECT_EQ(pai->ToolbarButton(1, QStringLiteral("Copiar"))->isEnabled(), copy) << what;
+            EXPECT_EQ(pai->Action("MenuArquivoPropriedades")->isEnabled(), st.path) << what;
+            for (int p = 1; p <= 5; ++p) {
+                EXPECT_EQ(pai->Action(QStringLiteral("MenuExibirRelatório%1").arg(p))->isChecked(), p == page) << what;
+                EXPECT_EQ(pai->ToolbarButtonAt(2, p)->isChecked(), p == page) << what;
+            }
+            // Commands that never change their state.
+            EXPECT_TRUE(pai->Action("MenuArquivoNovo")->isEnabled());
+            EXPECT_TRUE(pai->ToolbarButton(4, QStringLiteral("Próximo"))->isEnabled());
+        }
+    }
+    // The caption follows the project's title.
+    services.project.title = QStringLiteral("x.tqa");
+    pai->AtualizarMenuBarras();
+    EXPECT_EQ(pai->windowTitle(), QStringLiteral("Kelvo Torqa 3.0 - x.tqa"));
+}
