@@ -709,7 +709,10 @@ void Pai::SendProject() {
         m.defaultAnswer = platform::MessageAnswer::Yes;
         switch (platform::CurrentMessageService().Show(m)) {
         case platform::MessageAnswer::Cancel: return;
-        case platform::MessageAnswer::Yes: s.SaveCurrentProject(); break;
+        case platform::MessageAnswer::Yes:
+            s.SaveCurrentProject();
+            if (s.Project().modified) return;  // the save failed or was cancelled: nothing stale is sent
+            break;
         default: break;  // sends the file as last saved
         }
     }

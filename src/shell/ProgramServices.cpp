@@ -87,7 +87,8 @@ void ProgramServices::SetUntitledProjectTitle(const QString& title) {
     if (doc.ProjectPath.isEmpty()) doc.ProjectTitle = title;
 }
 
-void ProgramServices::OpenProject(const QString& path) { project::OpenProject(path); }
+// A path from the command line may be relative; the project and the recent files keep it absolute.
+void ProgramServices::OpenProject(const QString& path) { project::OpenProject(project::AbsoluteProjectPath(path)); }
 void ProgramServices::NewProject() { project::NewProject(); }
 
 bool ProgramServices::AskSaveChanges() { return project::AskSaveChanges(); }

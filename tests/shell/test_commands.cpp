@@ -220,15 +220,17 @@ TEST(WindowFitting, AutoFitOffOrMaximisedOnlySetsTheMenuItem) {
 
 TEST(SendProject, SavesFirstWhenNeeded) {
     struct Case { const char* what; bool path; bool modified; std::deque<platform::MessageAnswer> answers;
-                  bool saveAsGivesPath; std::vector<std::string> calls; };
+                  bool saveAsGivesPath; std::vector<std::string> calls; bool saveFails; };
     using A = platform::MessageAnswer;
     const Case cases[] = {
-        {"never saved, Save As cancelled", false, true, {}, false, {"ShowSaveProjectAsDialog"}},
-        {"never saved, Save As done", false, true, {}, true, {"ShowSaveProjectAsDialog", "SendProjectByMail"}},
-        {"modified, cancel", true, true, {A::Cancel}, false, {}},
-        {"modified, no", true, true, {A::No}, false, {"SendProjectByMail"}},
-        {"modified, yes", true, true, {A::Yes}, false, {"SaveCurrentProject", "SendProjectByMail"}},
-        {"saved", true, false, {}, false, {"SendProjectByMail"}},
+        {"never saved, Save As cancelled", false, true, {}, false, {"ShowSaveProjectAsDialog"}, false},
+        {"never saved, Save As done", false, true, {}, true, {"ShowSaveProjectAsDialog", "SendProjectByMail"}, false},
+        {"modified, cancel", true, true, {A::Cancel}, false, {}, false},
+        {"modified, no", true, true, {A::No}, false, {"SendProjectByMail"}, false},
+        {"modified, yes", true, true, {A::Yes}, false, {"SaveCurrentProject", "SendProjectByMail"}, false},
+        {"saved", true, false, {}, false, {"SendProjectByMail"}, false},
+        // A save the user asked for that fails (or whose Save As is cancelled) sends nothing stale.
+        {"modified, yes, the save fails", true, true, {A::Yes}, false, {"SaveCurrentProject"}, true},
     };
     for (const Case& c : cases) {
         struct Services : RecordingServices {
@@ -237,8 +239,14 @@ TEST(SendProject, SavesFirstWhenNeeded) {
                 RecordingServices::ShowSaveProjectAsDialog();
                 if (giveSaveAsPath) project.path = QStringLiteral("/p/new.tqa");
             }
+            bool failSave = false;
+            void SaveCurrentProject() override {
+                RecordingServices::SaveCurrentProject();
+                project.modified = failSave;
+            }
         } services;
         services.giveSaveAsPath = c.saveAsGivesPath;
+        services.failSave = c.saveFails;
         auto pai = Start(services);
         services.project.path = c.path ? QStringLiteral("/p/x.tqa") : QString();
         services.project.modified = c.modified;
