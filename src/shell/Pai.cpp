@@ -453,7 +453,7 @@ void Pai::AtualizarMenuBarras() {
         ToolbarButton(kToolbarCriacao, QString::fromUtf8(key))->setEnabled(itemPage && hasItem);
 
     // Toolbars carry their band flags; the band shows or hides the toolbar and its title.
-    bool anyVisible = false;
+    // (The top area disappears by itself when every toolbar is hidden.)
     for (int t = 1; t <= kToolbarCount; ++t) {
         QToolBar* tb = toolbars_[t - 1];
         const int flags = ToolbarFlagsNumber(st.BandVisible[t - 1], st.BandCaptions[t - 1]);
@@ -462,12 +462,10 @@ void Pai::AtualizarMenuBarras() {
         if (toolbarIconPixels_[t - 1] != px) ApplyToolbarIcons(t, px);
         const bool visible = FlagsNumberVisible(flags);
         if (tb->isVisibleTo(this) != visible) tb->setVisible(visible);
-        anyVisible = anyVisible || visible;
         const QString title = FlagsNumberCaption(flags) ? tb->property("bandTitle").toString() : QString();
         if (bandCaptions_[t - 1]->text() != title) bandCaptions_[t - 1]->setText(title);
         bandCaptionActions_[t - 1]->setVisible(!title.isEmpty());
     }
-    (void)anyVisible;  // the top area disappears by itself when every toolbar is hidden
     AjustarJanela();
 }
 
