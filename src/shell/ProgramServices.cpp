@@ -1,5 +1,10 @@
 #include "shell/ProgramServices.h"
 
+#include "shell/Dica.h"
+#include "shell/FileProperties.h"
+#include "shell/ShellLinks.h"
+#include "shell/Sobre.h"
+
 #include "core/Language.h"
 #include "core/Settings.h"
 #include "core/SystemFacts.h"
@@ -121,5 +126,14 @@ void ProgramServices::GoToItem(int n) { project::GoToItem(n); }
 void ProgramServices::ShowDriveSheet() { project::ShowDriveSheet(); }
 void ProgramServices::ShowCadSelector() { project::ShowCadSelector(); }
 void ProgramServices::ShowDriveStatus() { project::ShowDriveStatus(); }
+
+void ProgramServices::ShowTipOfTheDay(QWidget* owner) { shell::ShowTipOfTheDay(owner); }
+void ProgramServices::SendProjectByMail() { SendCurrentProjectByMail(); }
+void ProgramServices::ShowFileProperties(QWidget* owner) {
+    const QString path = Project().path;
+    if (!path.isEmpty()) shell::ShowFileProperties(owner, path);
+}
+void ProgramServices::OpenWebEntry(int entry) { shell::OpenWebEntry(entry); }
+void ProgramServices::ShowAboutBox(QWidget* owner) { shell::ShowAboutBox(owner); }
 
 }  // namespace torqa::shell

@@ -37,6 +37,13 @@ public:
     void ShowCadSelector() override;
     void ShowDriveStatus() override;
 
+    // Tip of the day, About box, web pages, mail and file properties.
+    void ShowTipOfTheDay(QWidget* owner) override;
+    void SendProjectByMail() override;
+    void ShowFileProperties(QWidget* owner) override;
+    void OpenWebEntry(int entry) override;
+    void ShowAboutBox(QWidget* owner) override;
+
 private:
     // Saves to the project's file, or asks for one; false when nothing was saved.
     bool SaveOrAsk();
