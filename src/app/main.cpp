@@ -1,13 +1,15 @@
 // Torqa: design of V-belt drives.
+#include "gui/DesktopSeams.h"
+#include "platform/MessageService.h"
 #include "shell/Pai.h"
 #include "shell/ProgramServices.h"
 #include "shell/Startup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char* argv[]) {
     QElapsedTimer sinceStart;
@@ -16,13 +18,16 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Torqa"));
     QApplication::setOrganizationName(QStringLiteral("Kelvo"));
 
-    // With TORQA_STARTUP_PROBE set, the program reports how long it took until
-    // the cover page was on screen and ends there (used by the start-up benchmark).
+    torqa::gui::InstallDesktopSeams();
     torqa::shell::ProgramServices services;
 
-    const bool probe = qEnvironmentVariableIsSet("TORQA_STARTUP_PROBE");
+    // With TORQA_STARTUP_PROBE set, the program reports how long it took until
+    // the cover page was on screen and ends there (the start-up benchmark and
+    // the tests that run the program use it). Nobody can answer a message box
+    // in such a run, so messages go to standard error.
     torqa::shell::StartupOptions options;
-    if (probe) {
+    if (qEnvironmentVariableIsSet("TORQA_STARTUP_PROBE")) {
+        torqa::platform::SetMessageService(nullptr);
         options.onCoverShown = [&] {
             std::printf("cover-shown-ms %.3f\n", sinceStart.nsecsElapsed() / 1e6);
             std::fflush(stdout);

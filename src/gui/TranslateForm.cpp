@@ -116,7 +116,10 @@ private:
         if (auto* label = qobject_cast<QLabel*>(w)) {
             if (skip) return;
             if (qobject_cast<PictureBox*>(label) || !label->pixmap().isNull()) return Tip(label, "imgtip", tag);
-            if (!label->text().isEmpty()) label->setText(T("lbl", tag, label->text()));
+            if (!label->text().isEmpty()) {
+                label->setTextFormat(Qt::PlainText);  // language texts are never taken as rich text
+                label->setText(T("lbl", tag, label->text()));
+            }
             Tip(label, "lbltip", tag);
             return;
         }

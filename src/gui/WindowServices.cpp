@@ -6,12 +6,12 @@
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QSlider>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QWidget>
 #include <memory>
 
@@ -53,6 +53,13 @@ QLabel& FormStandardLabel() {
 
 InterfaceFontNames& InterfaceFonts() { return FontNames(); }
 
+void InitInterfaceFonts() {
+    InterfaceFontNames& names = FontNames();
+    names.defaultFontName = QApplication::font().family();
+    const QString tahoma = QStringLiteral("Tahoma");
+    names.preferredFontName = QFontDatabase::families().contains(tahoma) ? tahoma : names.defaultFontName;
+}
+
 void ApplyInterfaceFont(QWidget* window) {
     if (!window) return;
     const InterfaceFontNames& names = FontNames();
@@ -76,17 +83,15 @@ int PixelsY(double twips) {
 }
 
 void EnableVisualStyles() {
-    // Qt has chosen the desktop's style when the application object was made;
-    // nothing else is needed (no manifest, no common-control initialisation).
-    if (!qApp) return;
-    if (!qApp->style()) qApp->setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Nothing to do: Qt has given every widget the desktop's style when the
+    // application object was made; there is no manifest file to check and no
+    // common-control library to initialise.
 }
 
-void ShowKeyboardCues(QWidget* window) {
-    // Access-key underlines and focus frames follow the desktop setting under
-    // Qt; a window only has to make sure its focus widget gets a visible focus.
-    if (!window) return;
-    if (QWidget* focus = window->focusWidget()) focus->setAttribute(Qt::WA_MacShowFocusRect, true);
+void ShowKeyboardCues(QWidget*) {
+    // Nothing to do: Qt draws focus frames and access-key underlines as the
+    // desktop's own setting says, from the first paint on; there is no hidden
+    // state to clear.
 }
 
 void FixThemedFrames(QWidget*) {

@@ -30,6 +30,9 @@ struct InterfaceFontNames {
     QString preferredFontName;
 };
 InterfaceFontNames& InterfaceFonts();
+// Sets both names at start-up: the default face is the application's font face,
+// the preferred face "Tahoma" when it is installed, else the default face.
+void InitInterfaceFonts();
 
 // Gives every widget of the window whose font face equals the default face the
 // preferred face; other attributes stay. Nothing happens when both faces are
@@ -40,15 +43,14 @@ void ApplyInterfaceFont(QWidget* window);
 int PixelsX(double twips);
 int PixelsY(double twips);
 
-// Visual styles: the desktop styles every Qt widget already, and the program
-// needs no manifest file; the honest minimum is to make sure the application
-// uses the platform's native style. Safe to call more than once.
+// Visual styles: the desktop styles every Qt widget already and the program
+// needs no manifest file, so this does nothing. Kept so that start-up runs the
+// same steps on every platform.
 void EnableVisualStyles();
 
-// Keyboard cues: Qt shows focus frames and access-key underlines according to
-// the desktop's own setting, so nothing has to be sent to the window; the
-// honest minimum is to make the window's first focus visible, which is what the
-// cues were for. Failures are ignored.
+// Keyboard cues: Qt shows focus frames and access-key underlines as the
+// desktop's own setting says, so nothing has to be sent to the window; this
+// does nothing. Kept so that each window loads in the same order.
 void ShowKeyboardCues(QWidget* window);
 
 // Themed frames: Qt group boxes paint the controls inside them correctly under

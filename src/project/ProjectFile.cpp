@@ -300,6 +300,15 @@ bool SaveProject(const QString& path) {
         return false;
     }
 
+    // Systems of the 9x family read INI files of at most 64,000 bytes; the save still counts.
+    if (bytes.size() > kLargeFileBytes && core::SystemFacts().OsPlatformId < 2) {
+        platform::SystemMessage m;
+        m.title = core::ProgramTitle();
+        m.text = Msg(1027);
+        m.icon = platform::MessageIcon::Error;
+        platform::CurrentMessageService().Show(m);
+    }
+
     doc.ProjectPath = path;
     doc.ProjectTitle = QFileInfo(path).fileName();
     doc.ProjectModified = false;
@@ -359,9 +368,9 @@ bool OpenProject(const QString& path) {
         doc.ProjectPath = path;
         doc.ProjectTitle = QFileInfo(path).fileName();
         doc.ProjectModified = false;
+        // The project is open; an error computing its first item is shown but does not undo that.
+        ShowCurrentItem();
     }
-    // The project is open; an error computing its first item is shown but does not undo that.
-    ShowCurrentItem();
     return true;
 }
 
@@ -383,8 +392,8 @@ bool NewProject() {
         doc.ProjectPath.clear();
         doc.ProjectTitle = UntitledName();
         doc.ProjectModified = false;
+        ShowCurrentItem();
     }
-    ShowCurrentItem();
     return true;
 }
 

@@ -27,6 +27,8 @@ inline constexpr const char* kSoftwareName = "Kelvo Torqa";
 inline constexpr int kFileFormatBuild = 38780;
 // A project file that counts more items is damaged.
 inline constexpr int kMaxItemCount = 10000;
+// Larger project files draw a warning ("msg" 1027) on systems of the 9x family.
+inline constexpr int kLargeFileBytes = 64000;
 
 // Writes the document to `path` (creating or replacing it) and makes it the
 // project's file: ProjectPath, ProjectTitle, ProjectModified := false, then

@@ -88,7 +88,8 @@ QString TextFromVariant(const QVariant& v) {
 
 QVariant ConvertForField(FieldKind kind, const QVariant& value) {
     if (!value.isValid() || value.isNull()) {
-        // A null QString or QVariant is no value; an empty (non-null) text stays a text.
+        // An invalid QVariant, or a null value of a kind other than text, is no value;
+        // a text, even an empty one, is converted like any other text.
         if (!value.isValid() || value.typeId() != QMetaType::QString) return QVariant();
     }
     switch (kind) {

@@ -1,10 +1,13 @@
 #include "shell/Pai.h"
 
 #include "numeric/Numeric.h"
+#include "gui/WindowServices.h"
 #include "platform/Beeper.h"
+#include "platform/Clipboard.h"
 #include "platform/MessageService.h"
 #include "shell/Artwork.h"
 #include "shell/ReportPage.h"
+#include "shell/ShellLinks.h"
 #include "shell/ShellServices.h"
 
 #include <QAction>
@@ -60,12 +63,55 @@ Pai::Pai() {
     BuildMenus();
     BuildToolbars();
     BuildStatusBar();
+    BuildHiddenPanel();
     WireCommands();
     platform::SetShell(this);
+    gui::SetMainWindow(this);
 }
 
 Pai::~Pai() {
     if (&platform::CurrentShell() == this) platform::SetShell(nullptr);
+    if (gui::MainWindow() == this) gui::SetMainWindow(nullptr);
+    gui::SetFormStandardLabel(nullptr);
+}
+
+void Pai::BuildHiddenPanel() {
+    // Never shown: it carries the default-font labels the other windows read.
+    picture1_ = new QWidget(this);
+    picture1_->setObjectName(QStringLiteral("Picture1"));
+    picture1_->setProperty("tag", QStringLiteral("100"));
+    picture1_->hide();
+    auto label = [this](const QString& name) {
+        auto* l = new QLabel(picture1_);
+        l->setObjectName(name);
+        l->setProperty("tag", QStringLiteral("100"));
+        l->setTextFormat(Qt::PlainText);
+        return l;
+    };
+    labelFormPadrao_ = label(QStringLiteral("LabelFormPadrão"));
+    for (int i = 0; i < 3; ++i) labelRelatPadrao_[i] = label(QStringLiteral("LabelRelatPadrão%1").arg(i + 1));
+    labelCadPadrao_ = label(QStringLiteral("LabelCadPadrão"));
+}
+
+void Pai::DetectDefaultFonts() {
+    fonts_ = shell::DetectDefaultFonts(labelFormPadrao_->font().family(),
+                                       [](const QString& f) { return Services().FontAvailable(f); });
+    QFont form = labelFormPadrao_->font();
+    form.setFamily(fonts_.preferredFontName);
+    labelFormPadrao_->setFont(form);
+    auto apply = [](QLabel* l, const FontChoice& c) {
+        QFont f = l->font();
+        f.setFamily(c.family);
+        f.setBold(c.bold);
+        f.setItalic(c.italic);
+        f.setPointSize(c.pointSize);
+        l->setFont(f);
+    };
+    for (int i = 0; i < 3; ++i) apply(labelRelatPadrao_[i], fonts_.report[i]);
+    apply(labelCadPadrao_, fonts_.drawing);
+    gui::InterfaceFonts().defaultFontName = fonts_.defaultFontName;
+    gui::InterfaceFonts().preferredFontName = fonts_.preferredFontName;
+    gui::SetFormStandardLabel(labelFormPadrao_);
 }
 
 // ---------------------------------------------------------------------------------
@@ -202,7 +248,7 @@ void Pai::WireCommands() {
     Command(QStringLiteral("MenuArquivoConfigurarPágina"), [this] { Services().ShowPageSetup(active_); });
     Command(QStringLiteral("MenuArquivoVisualizarImpressão"), [this] { Services().ShowPrintPreview(active_); });
     Command(QStringLiteral("MenuArquivoImprimir"), [this] { Services().PrintActiveForm(this, active_); });
-    Command(QStringLiteral("MenuArquivoEnviar"), [] { Services().SendProjectByMail(); });
+    Command(QStringLiteral("MenuArquivoEnviar"), [this] { SendProject(); });
     Command(QStringLiteral("MenuArquivoPropriedades"), [this] {
         if (!Services().Project().path.isEmpty()) Services().ShowFileProperties(this);
     });
@@ -210,7 +256,7 @@ void Pai::WireCommands() {
         Command(QStringLiteral("MenuArquivoHistórico%1").arg(n), [n] { Services().OpenRecentFile(n); });
     Command(QStringLiteral("MenuArquivoSair"), [this] { close(); });
     Command(QStringLiteral("MenuEditarProjeto"), [this] { ShowProjectSheet(); });
-    Command(QStringLiteral("MenuEditarCopiar"), [this] { Services().CopyDrawingToClipboard(active_); });
+    Command(QStringLiteral("MenuEditarCopiar"), [this] { CopyDrawingToClipboard(); });
     Command(QStringLiteral("MenuItemAdicionar"), [] { Services().AddDriveItem(); });
     Command(QStringLiteral("MenuItemExcluir"), [] { Services().DeleteDriveItem(); });
     Command(QStringLiteral("MenuItemSelecionarDados"), [] { Services().ShowDriveSheet(); });
@@ -245,7 +291,7 @@ void Pai::WireCommands() {
         Command(QStringLiteral("MenuExibirPágina%1").arg(n), [n] { Services().GoToItem(n); });
     Command(QStringLiteral("MenuExibirIdioma"), [this] { Services().ShowLanguageDialog(this); });
     Command(QStringLiteral("MenuExibirOpções"), [this] { Services().ShowOptions(this, 0); });
-    Command(QStringLiteral("MenuAjudaTópicos"), [this] { Services().ShowHelpTopics(this); });
+    Command(QStringLiteral("MenuAjudaTópicos"), [this] { ShowHelpTopics(); });
     Command(QStringLiteral("MenuAjudaDicas"), [this] { Services().ShowTipOfTheDay(this); });
     for (int e = 1; e <= 7; ++e)
         Command(QStringLiteral("MenuAjudaWeb%1").arg(e), [e] { Services().OpenWebEntry(e); });
@@ -270,8 +316,9 @@ bool Pai::Load() {
     RepairBandPositions(st.BandPositions);
     const auto children = BandChildren(st.BandPositions);
     ApplyBandLayout(children, st.BandNewRows);
-    fonts_ = shell::DetectDefaultFonts(font().family(), [](const QString& f) { return Services().FontAvailable(f); });
+    DetectDefaultFonts();
     s.ApplyInterfaceFont(this);
+    gui::ShowKeyboardCues(this);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         connect(screen, &QScreen::logicalDotsPerInchChanged, this, [this] { DisplayChanged(); });
         connect(screen, &QScreen::availableGeometryChanged, this, [this] { DisplayChanged(); });
@@ -441,9 +488,9 @@ void Pai::AjustarJanela() {
     actions_.value(QStringLiteral("MenuExibirJanela"))->setEnabled(normal);
     if (!normal || !Services().Settings().MainWindowAutoFit || !active_ || fitting_) return;
     // A modal sheet or dialog, or another top-level window of ours that is active, suppresses the fitting.
-    if (QApplication::activeModalWidget()) return;
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) return;
     QWidget* activeWindow = QApplication::activeWindow();
-    if (activeWindow && activeWindow != this) return;
+    if (activeWindow && activeWindow != this && activeWindow->isVisible()) return;
     fitting_ = true;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     fitting_ = false;
@@ -496,6 +543,18 @@ void Pai::Exibir() {
 }
 
 void Pai::ShowReportPage(int index) {
+    // Another window of ours in front (a sheet or dialog) is closed first; when
+    // one stays in front, the command stops.
+    auto inFront = [this]() -> QWidget* {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible()) return modal;
+        QWidget* w = QApplication::activeWindow();
+        return w && w != this && w->isVisible() ? w : nullptr;
+    };
+    if (QWidget* w = inFront()) {
+        w->close();
+        if (inFront()) return;
+    }
     ReportPage* page = Page(index);
     if (!page || page == active_) return;
     if (active_) active_->hide();
@@ -550,11 +609,11 @@ void Pai::DispatchStandardButton(const QString& key) {
     case 3: s.PrintActiveForm(this, active_); break;
     case 4: s.ShowPrintPreview(active_); break;
     case 5: ShowProjectSheet(); break;
-    case 6: s.CopyDrawingToClipboard(active_); break;
+    case 6: CopyDrawingToClipboard(); break;
     case 7: s.ShowLanguageDialog(this); break;
     case 8: s.ShowOptions(this, 0); break;
     case 9: s.ShowTipOfTheDay(this); break;
-    case 10: s.ShowHelpTopics(this); break;
+    case 10: ShowHelpTopics(); break;
     default: {
         platform::SystemMessage m;
         m.title = QString::fromUtf8(kApplicationTitle);
@@ -599,6 +658,68 @@ void Pai::ResetToolbars() {
     platform::CurrentBeeper().Beep(platform::kBeepInformation);
 }
 
+void Pai::CopyDrawingToClipboard() {
+    platform::Clipboard& clipboard = platform::CurrentClipboard();
+    const QImage picture = active_ ? active_->DrawingImage() : QImage();
+    bool copied = false;
+    try {
+        clipboard.Clear();
+        copied = !picture.isNull() && clipboard.SetImage(picture);
+    } catch (const std::exception&) {
+        copied = false;
+    }
+    if (!copied) {
+        // No drawing on this page, or the clipboard refused the picture.
+        platform::CurrentBeeper().Beep(platform::kBeepDefault);
+        return;
+    }
+    ShellServices& s = Services();
+    QAction* copyButton = ToolbarButton(kToolbarPadrao, QStringLiteral("Copiar"));
+    s.ShowMessage(s.Translate(QStringLiteral("buttip"), 913, QStringLiteral("Information")),
+                  copyButton ? copyButton->toolTip() : QString(),
+                  s.Translate(QStringLiteral("msg"), 3222, QStringLiteral("Copied")), QStringLiteral("Informação"),
+                  QStringLiteral("Copiar"), platform::kBeepInformation);
+    // The message box may have put its own text on the clipboard: the picture goes back on it.
+    try {
+        clipboard.Clear();
+        clipboard.SetImage(picture);
+    } catch (const std::exception&) {
+    }
+}
+
+void Pai::ShowHelpTopics() {
+    ShellServices& s = Services();
+    const QString text =
+        HelpTopicsText([&s](int n) { return s.Translate(QStringLiteral("hlp"), n, QStringLiteral("Help")); });
+    const QString title = actions_.value(QStringLiteral("MenuAjudaTópicos"))->text().remove(QLatin1Char('&'));
+    s.ShowMessage(title, QString::fromUtf8(kProductName), text, QStringLiteral("Ajuda"), QStringLiteral("Transmissão"),
+                  platform::kBeepInformation);
+}
+
+void Pai::SendProject() {
+    try {
+        SendCurrentProjectByMail();
+    } catch (const std::exception&) {
+        // The mail hand-over reports its own failures; nothing else is said here.
+    }
+}
+
+void Pai::StatusPanelClick() {
+    if (statusBarMouseButton_ != 1) return;
+    ShellServices& s = Services();
+    const ProjectFacts project = s.Project();
+    if (project.itemCount == 0 || ActivePageIsCover()) {
+        const QString code = projectStatusCode_;
+        const int level = code.size() >= 2 ? code.at(1).digitValue() : 1;
+        const int beep = level == 3 ? platform::kBeepError : level == 2 ? platform::kBeepWarning : platform::kBeepInformation;
+        s.ShowMessage(s.Translate(QStringLiteral("sta"), 101, QStringLiteral("Status")),
+                      s.Translate(QStringLiteral("sta"), 100, QStringLiteral("Project")), s.StatusText(code),
+                      QStringLiteral("Transmissão"), s.StatusIconKey(code), beep);
+    } else {
+        s.ShowDriveStatus();
+    }
+}
+
 // ---------------------------------------------------------------------------------
 // Pop-up menus
 
@@ -611,6 +732,21 @@ void Pai::ShowBarsPopup(const QPoint& globalPos) {
 }
 
 bool Pai::eventFilter(QObject* watched, QEvent* event) {
+    QWidget* watchedWidget = qobject_cast<QWidget*>(watched);
+    const bool onStatusBar =
+        watchedWidget && (watchedWidget == statusBar() || statusBar()->isAncestorOf(watchedWidget));
+    if (event->type() == QEvent::MouseButtonPress && onStatusBar) {
+        const auto button = static_cast<QMouseEvent*>(event)->button();
+        statusBarMouseButton_ = button == Qt::LeftButton ? 1 : button == Qt::RightButton ? 2 : 0;
+    }
+    if (event->type() == QEvent::MouseButtonRelease && onStatusBar &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        const bool onPanel = watchedWidget == statusPanel_ || statusPanel_->isAncestorOf(watchedWidget);
+        if (onPanel) {
+            StatusPanelClick();
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* me = static_cast<QMouseEvent*>(event);
         if (me->button() == Qt::RightButton) {

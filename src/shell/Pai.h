@@ -52,6 +52,14 @@ public:
     // Brings report page 1..5 to the front; the page already shown does nothing.
     void ShowReportPage(int index);
     void ResetToolbars();
+    // Edit > Copy drawing: the active page's drawing on the clipboard, with a confirmation.
+    void CopyDrawingToClipboard();
+    // Help > Help topics: the help text in the program's message box.
+    void ShowHelpTopics();
+    // File > Send: saves first when needed, then hands the project file to the mail client.
+    void SendProject();
+    // A left click on the status panel: the project's status message, or the drive's status view.
+    void StatusPanelClick();
     // The standard error box of a calculation that could not finish.
     void ShowCalculationError(int number, const QString& description);
 
@@ -77,6 +85,10 @@ public:
     const QPixmap& ImageListLogo() const { return logo_; }
     bool SmallLogo() const { return smallLogo_; }
     const DefaultFonts& Fonts() const { return fonts_; }
+    // The hidden default-font labels: the interface font, the three report text classes, the drawing.
+    QLabel* LabelFormPadrao() const { return labelFormPadrao_; }
+    QLabel* LabelRelatPadrao(int i) const { return labelRelatPadrao_[i - 1]; }
+    QLabel* LabelCadPadrao() const { return labelCadPadrao_; }
     // The window's normal placement in twips (as Unload stores it).
     TwipsRect CurrentPlacement() const;
     // Reads the band layout back from the toolbar area into the settings.
@@ -123,9 +135,16 @@ private:
     QLabel* statusIcon_ = nullptr;
     QLabel* statusText_ = nullptr;
     QString projectStatusCode_;
+    int statusBarMouseButton_ = 0;
     QPixmap logo_;
     bool smallLogo_ = true;
     DefaultFonts fonts_;
+    QWidget* picture1_ = nullptr;
+    QLabel* labelFormPadrao_ = nullptr;
+    std::array<QLabel*, 3> labelRelatPadrao_{};
+    QLabel* labelCadPadrao_ = nullptr;
+    void BuildHiddenPanel();
+    void DetectDefaultFonts();
     bool fitting_ = false;
     bool unloaded_ = false;
     bool loaded_ = false;

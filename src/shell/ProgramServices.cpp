@@ -8,14 +8,20 @@
 #include "core/Language.h"
 #include "core/Settings.h"
 #include "core/SystemFacts.h"
+#include "gui/IconRegistry.h"
+#include "gui/LanguageDialog.h"
+#include "gui/MessageBox.h"
+#include "gui/TextSource.h"
+#include "gui/TranslateForm.h"
+#include "gui/WindowServices.h"
 #include "platform/AppShell.h"
 #include "platform/MessageService.h"
+#include "project/FileCommands.h"
+#include "project/FileTypeRegistration.h"
 #include "project/ProjectDocument.h"
 #include "project/ProjectFile.h"
 #include "project/StoreError.h"
 
-#include <QApplication>
-#include <QFileDialog>
 
 namespace torqa::shell {
 
@@ -28,11 +34,33 @@ void ProgramServices::DetectOperatingSystem() { core::DetectOperatingSystem(); }
 void ProgramServices::LoadSettings() { core::LoadSettings(); }
 void ProgramServices::SaveSettings() { core::SaveSettings(); }
 bool ProgramServices::SelectLanguageFile() { return core::SelectLanguageFile(); }
+void ProgramServices::RegisterFileType() { project::RegisterFileType(); }
 bool ProgramServices::OpenWorkingDatabase() { return project::OpenWorkingDatabase(); }
 void ProgramServices::CloseWorkingDatabase() { project::CloseWorkingDatabase(); }
 
 QString ProgramServices::Translate(const QString& section, int number, const QString& design, bool strip) {
-    return core::Translate(section, static_cast<long long>(number), design, strip);
+    return gui::CurrentTextSource().Translate(section, QString::number(number), design, strip);
+}
+
+void ProgramServices::TranslateForm(QWidget* window) { gui::TranslateForm(window); }
+void ProgramServices::ApplyInterfaceFont(QWidget* window) { gui::ApplyInterfaceFont(window); }
+
+QIcon ProgramServices::Icon(const QString& key, int pixels) {
+    const gui::ImageList list = pixels <= 16   ? gui::ImageList::Icons16
+                                : pixels <= 24 ? gui::ImageList::Icons24
+                                               : gui::ImageList::Icons32;
+    const QPixmap picture = gui::CurrentIcons().Picture(list, key);
+    return picture.isNull() ? QIcon() : QIcon(picture);
+}
+
+void ProgramServices::ShowMessage(const QString& title, const QString& topic, const QString& text,
+                                  const QString& iconKey, const QString& pictureKey, int beepType) {
+    gui::ShowMessage(title, topic, text, iconKey, pictureKey, beepType);
+}
+
+void ProgramServices::ShowLanguageDialog(QWidget* owner) {
+    gui::LanguageDialog dialog(owner);
+    dialog.exec();
 }
 
 ProjectFacts ProgramServices::Project() {
@@ -62,62 +90,30 @@ void ProgramServices::SetUntitledProjectTitle(const QString& title) {
 void ProgramServices::OpenProject(const QString& path) { project::OpenProject(path); }
 void ProgramServices::NewProject() { project::NewProject(); }
 
-bool ProgramServices::SaveAs() {
-    QWidget* owner = QApplication::activeWindow();
-    const QString filter = QStringLiteral("Kelvo Torqa (*.tqa)");
-    QString path = QFileDialog::getSaveFileName(owner, QString(), project::Document().ProjectPath, filter);
-    if (path.isEmpty()) return false;
-    if (!path.endsWith(QStringLiteral(".tqa"), Qt::CaseInsensitive)) path += QStringLiteral(".tqa");
-    return project::SaveProject(path);
-}
-
-bool ProgramServices::SaveOrAsk() {
-    const QString path = project::Document().ProjectPath;
-    if (!path.isEmpty()) return project::SaveProject(path);
-    return SaveAs();
-}
-
-bool ProgramServices::AskSaveChanges() {
-    const project::ProjectDocument& doc = project::Document();
-    if (!doc.ProjectModified) return false;
-    platform::SystemMessage m;
-    m.title = QString::fromUtf8(kApplicationTitle);
-    m.text = Translate(QStringLiteral("msg"), 1051, QStringLiteral("Save changes?")) + QLatin1Char('\r') + doc.ProjectTitle;
-    m.icon = platform::MessageIcon::Warning;
-    m.buttons = platform::MessageButtons::YesNoCancel;
-    m.defaultAnswer = platform::MessageAnswer::Yes;
-    switch (platform::CurrentMessageService().Show(m)) {
-    case platform::MessageAnswer::Cancel: return true;
-    case platform::MessageAnswer::No: return false;
-    default:
-        // A save that was cancelled or failed cancels the action that asked for it.
-        return !SaveOrAsk();
-    }
-}
-
-void ProgramServices::StartNewProject() {
-    if (AskSaveChanges()) return;
-    project::NewProject();
-    project::Document().CreatingProject = true;
-    platform::CurrentShell().ShowProjectSheet();
-}
-
-void ProgramServices::ShowOpenProjectDialog() {
-    if (AskSaveChanges()) return;
-    const QString filter = QStringLiteral("Kelvo Torqa (*.tqa)");
-    const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(), filter);
-    if (!path.isEmpty()) project::OpenProject(path);
-}
-
-void ProgramServices::SaveCurrentProject() { SaveOrAsk(); }
-void ProgramServices::ShowSaveProjectAsDialog() { SaveAs(); }
+bool ProgramServices::AskSaveChanges() { return project::AskSaveChanges(); }
+void ProgramServices::StartNewProject() { project::StartNewProject(); }
+void ProgramServices::ShowOpenProjectDialog() { project::ShowOpenProjectDialog(); }
+void ProgramServices::SaveCurrentProject() { project::SaveCurrentProject(); }
+void ProgramServices::ShowSaveProjectAsDialog() { project::ShowSaveProjectAsDialog(); }
 
 void ProgramServices::OpenRecentFile(int n) {
-    if (n < 1 || n > 9) return;
-    if (AskSaveChanges()) return;
-    const QString path = core::AppSettings().RecentFiles[n - 1];
-    if (!path.isEmpty()) project::OpenProject(path);
+    project::OpenRecentFile(n);
     platform::CurrentShell().AtualizarMenuBarras();
+}
+
+void ProgramServices::ShowTipOfTheDay(QWidget* owner) { shell::ShowTipOfTheDay(owner); }
+void ProgramServices::ShowAboutBox(QWidget* owner) { shell::ShowAboutBox(owner); }
+void ProgramServices::OpenWebEntry(int entry) { shell::OpenWebEntry(entry); }
+
+// The last step of File > Send: the saved project file goes to the mail program.
+void ProgramServices::SendProjectByMail() {
+    const QString path = project::Document().ProjectPath;
+    if (!path.isEmpty()) shell::SendProjectByMail(QString(), path, QString(), QString());
+}
+
+void ProgramServices::ShowFileProperties(QWidget* owner) {
+    const QString path = project::Document().ProjectPath;
+    if (!path.isEmpty()) shell::ShowFileProperties(owner, path);
 }
 
 void ProgramServices::AddDriveItem() { project::AddDriveItem(); }
@@ -126,14 +122,5 @@ void ProgramServices::GoToItem(int n) { project::GoToItem(n); }
 void ProgramServices::ShowDriveSheet() { project::ShowDriveSheet(); }
 void ProgramServices::ShowCadSelector() { project::ShowCadSelector(); }
 void ProgramServices::ShowDriveStatus() { project::ShowDriveStatus(); }
-
-void ProgramServices::ShowTipOfTheDay(QWidget* owner) { shell::ShowTipOfTheDay(owner); }
-void ProgramServices::SendProjectByMail() { SendCurrentProjectByMail(); }
-void ProgramServices::ShowFileProperties(QWidget* owner) {
-    const QString path = Project().path;
-    if (!path.isEmpty()) shell::ShowFileProperties(owner, path);
-}
-void ProgramServices::OpenWebEntry(int entry) { shell::OpenWebEntry(entry); }
-void ProgramServices::ShowAboutBox(QWidget* owner) { shell::ShowAboutBox(owner); }
 
 }  // namespace torqa::shell

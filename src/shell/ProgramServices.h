@@ -16,9 +16,21 @@ public:
     void LoadSettings() override;
     void SaveSettings() override;
     bool SelectLanguageFile() override;
+    void RegisterFileType() override;
     bool OpenWorkingDatabase() override;
     void CloseWorkingDatabase() override;
     QString Translate(const QString& section, int number, const QString& design, bool strip = false) override;
+    void TranslateForm(QWidget* window) override;
+    void ApplyInterfaceFont(QWidget* window) override;
+    QIcon Icon(const QString& key, int pixels) override;
+    void ShowMessage(const QString& title, const QString& topic, const QString& text, const QString& iconKey,
+                     const QString& pictureKey, int beepType) override;
+    void ShowLanguageDialog(QWidget* owner) override;
+    void ShowTipOfTheDay(QWidget* owner) override;
+    void ShowAboutBox(QWidget* owner) override;
+    void OpenWebEntry(int entry) override;
+    void SendProjectByMail() override;
+    void ShowFileProperties(QWidget* owner) override;
 
     ProjectFacts Project() override;
     void SetUntitledProjectTitle(const QString& title) override;
@@ -36,18 +48,6 @@ public:
     void ShowDriveSheet() override;
     void ShowCadSelector() override;
     void ShowDriveStatus() override;
-
-    // Tip of the day, About box, web pages, mail and file properties.
-    void ShowTipOfTheDay(QWidget* owner) override;
-    void SendProjectByMail() override;
-    void ShowFileProperties(QWidget* owner) override;
-    void OpenWebEntry(int entry) override;
-    void ShowAboutBox(QWidget* owner) override;
-
-private:
-    // Saves to the project's file, or asks for one; false when nothing was saved.
-    bool SaveOrAsk();
-    bool SaveAs();
 };
 
 }  // namespace torqa::shell

@@ -5,6 +5,7 @@
 // visible it computes the current item and refreshes the menus, then fills
 // itself and updates the status panel and the window size.
 
+#include <QImage>
 #include <QWidget>
 
 class QLabel;
@@ -31,6 +32,10 @@ public:
     // Shows the current item on the page (see the class comment).
     virtual void Exibir();
 
+    // The picture of the page's drawing (the drawing pages; empty until drawn, and always on the others).
+    const QImage& DrawingImage() const { return drawing_; }
+    void SetDrawingImage(const QImage& image) { drawing_ = image; }
+
     // How many times the page computed an item (the calculation ran).
     int CalculationCount() const { return calculations_; }
     QString TitleText() const;
@@ -45,6 +50,7 @@ private:
     QLabel* title_ = nullptr;
     QLabel* item_ = nullptr;
     int calculations_ = 0;
+    QImage drawing_;
 };
 
 }  // namespace torqa::shell

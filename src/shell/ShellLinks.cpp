@@ -249,7 +249,8 @@ void SendCurrentProjectByMail() {
     project = s.Project();
     if (project.path.isEmpty()) return;
     if (saveAsked && project.modified) return;
-    SendProjectByMail(QString(), project.path, QString(), QString());
+    // The program's services attach the project file (SendProjectByMail below).
+    s.SendProjectByMail();
 }
 
 }  // namespace torqa::shell

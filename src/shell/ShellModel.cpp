@@ -244,6 +244,19 @@ DefaultFonts DetectDefaultFonts(const QString& designFont, const std::function<b
     return f;
 }
 
+QString HelpTopicsText(const std::function<QString(int)>& t) {
+    const QString cr(QChar(13));
+    const QString bullet = QStringLiteral("\u2022  ");
+    QString s;
+    s += cr + t(9101) + cr + cr + t(9102) + cr + cr + t(9103) + cr + cr;
+    s += t(9110) + cr + QStringLiteral("1) ") + t(9111) + cr + QStringLiteral("2) ") + t(9112) + cr +
+         QStringLiteral("3) ") + t(9113) + cr + QStringLiteral("4) ") + t(9114) + cr + cr;
+    s += t(9120) + cr + bullet + t(9121) + cr + cr;
+    s += t(9140) + cr + bullet + t(9141) + cr + cr;
+    s += t(9150) + cr + bullet + t(9151);
+    return s;
+}
+
 QString ProjectStatusCodeFor(bool cover, int itemCount, bool hasPath, bool modified) {
     if (!cover && itemCount != 0) return {};
     QString code = cover ? QStringLiteral("111") : QStringLiteral("123");

@@ -176,6 +176,12 @@ DefaultFonts DetectDefaultFonts(const QString& designFont,
 // drive's own code.
 QString ProjectStatusCodeFor(bool coverPage, int itemCount, bool hasPath, bool modified);
 
+// ---- Help ------------------------------------------------------------------------
+
+// The help text of Help > Help topics, assembled from the "hlp" texts: line
+// breaks are single carriage returns, bulleted lines begin with "•  ".
+QString HelpTopicsText(const std::function<QString(int)>& hlp);
+
 // ---- Recent files --------------------------------------------------------------
 
 // Moves `path` to the top of the recent-file list (nine entries, newest first),

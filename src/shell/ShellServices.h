@@ -104,12 +104,11 @@ public:
     virtual void ShowPageSetup(QWidget* /*page*/) {}
     virtual void ShowPrintPreview(QWidget* /*page*/) {}
     virtual void PrintActiveForm(QWidget* /*owner*/, QWidget* /*page*/) {}
+    // Hands the project file to the mail client (the shell decides about saving first).
     virtual void SendProjectByMail() {}
     virtual void ShowFileProperties(QWidget* /*owner*/) {}
     virtual void ShowLanguageDialog(QWidget* /*owner*/) {}
     virtual void ShowOptions(QWidget* /*owner*/, int /*tab*/) {}
-    virtual void CopyDrawingToClipboard(QWidget* /*page*/) {}
-    virtual void ShowHelpTopics(QWidget* /*owner*/) {}
     virtual void OpenWebEntry(int /*entry*/) {}
     virtual void ShowAboutBox(QWidget* /*owner*/) {}
 };

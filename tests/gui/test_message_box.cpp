@@ -399,3 +399,14 @@ TEST(StatusPictureTest, AMissingKeyGivesAnEmptyPicture) {
     EXPECT_TRUE(gui::StatusPicture(gui::ImageList::Icons32, QStringLiteral("3"), f).isNull());
     EXPECT_FALSE(gui::StatusPicture(gui::ImageList::Icons32, QStringLiteral("432"), f).isNull());
 }
+
+TEST_F(MessageBoxTest, ALongTopicIsCutAtTheWindowsEdge) {
+    QString topic;
+    for (int i = 0; i < 30; ++i) topic += QStringLiteral("Tópico ");
+    Request("Título", topic, "Curto.", "", "Informação", 64);
+    MessageWindow w;
+    EXPECT_EQ(w.width(), 640);  // never wider than 5/8 of the work area
+    EXPECT_EQ(w.Topic(1)->width(), w.Topic(1)->fontMetrics().horizontalAdvance(topic));
+    EXPECT_GT(w.Topic(1)->x() + w.Topic(1)->width(), w.width());
+    EXPECT_EQ(w.Topic(1)->height(), w.Topic(1)->fontMetrics().height());  // no word wrap
+}

@@ -263,3 +263,17 @@ TEST_F(TranslateFormTest, PagesOfATabWidgetAreTranslatedAfterTheirTabs) {
     const std::vector<Lookup> expected = {{"tab", "4101", "Correias", false}, {"lbl", "410101", "Campo", false}};
     EXPECT_EQ(texts.lookups, expected);
 }
+
+TEST_F(TranslateFormTest, TranslatedLabelsShowTheirTextAsPlainText) {
+    class MarkupSource final : public torqa::gui::TextSource {
+    public:
+        QString Translate(const QString&, const QString&, const QString&, bool) override {
+            return QStringLiteral("<b>a</b> & b");
+        }
+    } markup;
+    QDialog w;
+    auto* label = Tagged(new QLabel(QStringLiteral("x"), &w), "5801");
+    torqa::gui::TranslateForm(&w, markup);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_EQ(label->text(), QStringLiteral("<b>a</b> & b"));
+}

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -310,4 +311,14 @@ TEST_F(WindowServicesTest, TheDesktopClipboardKeepsPlainText) {
     clipboard.SetText(QStringLiteral("a\r\nb"));
     EXPECT_EQ(clipboard.Text(), QStringLiteral("a\r\nb"));
     EXPECT_FALSE(clipboard.SetImage(QImage()));
+}
+
+TEST_F(WindowServicesTest, TheInterfaceFontNamesComeFromTheApplicationFont) {
+    const gui::InterfaceFontNames saved = gui::InterfaceFonts();
+    gui::InitInterfaceFonts();
+    EXPECT_EQ(gui::InterfaceFonts().defaultFontName, QApplication::font().family());
+    const bool tahoma = QFontDatabase::families().contains(QStringLiteral("Tahoma"));
+    EXPECT_EQ(gui::InterfaceFonts().preferredFontName,
+              tahoma ? QStringLiteral("Tahoma") : QApplication::font().family());
+    gui::InterfaceFonts() = saved;
 }

@@ -5,6 +5,7 @@
 
 #include "core/Language.h"
 #include "core/Settings.h"
+#include "core/SystemFacts.h"
 #include "numeric/CalculationError.h"
 #include "platform/testing/Fakes.h"
 #include "project/ProjectDocument.h"
@@ -76,6 +77,7 @@ class DocumentTest : public ::testing::Test {
 protected:
     void SetUp() override {
         core::AppSettings().IdiomaArquivo = kEnglishFile;
+        core::DetectOperatingSystem();
         if (!WorkingDatabase().IsOpen()) {
             ASSERT_TRUE(OpenWorkingDatabase(QStringLiteral(TORQA_BIN_DIR), QString()));
         }

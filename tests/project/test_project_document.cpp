@@ -227,7 +227,7 @@ TEST_F(DocumentTest, DatabasePasswordIsASettingEmptyByDefault) {
 TEST_F(DocumentTest, MessageTextsExistInBothLanguages) {
     for (const QString& file : {kEnglishFile, kPortugueseFile}) {
         core::AppSettings().IdiomaArquivo = file;
-        for (int key : {1009, 1010, 1011, 1012, 1022, 1023, 1031, 1032, 1033, 4111, 4112, 4121, 4122})
+        for (int key : {1009, 1010, 1011, 1012, 1022, 1023, 1027, 1031, 1032, 1033, 4111, 4112, 4121, 4122})
             EXPECT_GT(Msg(key).size(), 1) << file.toStdString() << " msg " << key;
         EXPECT_GT(core::Translate(QStringLiteral("buttip"), 412).size(), 1);
         EXPECT_GT(core::Translate(QStringLiteral("lbl"), 211100, QString(), true).size(), 1);

@@ -6,6 +6,7 @@
 
 #include <QCryptographicHash>
 #include <QDate>
+#include <QDir>
 #include <QPoint>
 #include <QFile>
 #include <QFileInfo>
@@ -206,6 +207,8 @@ TEST_F(StoreTest, WorksOnAPrivateLockedCopyThatIsDeletedOnClose) {
     const QString path = store.WorkingFilePath();
     ASSERT_FALSE(path.isEmpty());
     EXPECT_NE(QFileInfo(path).canonicalFilePath(), QFileInfo(kTemplate).canonicalFilePath());
+    EXPECT_TRUE(QFileInfo(path).fileName().startsWith(QStringLiteral("KEL")));
+    EXPECT_EQ(QFileInfo(path).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
     EXPECT_EQ(QFileInfo(path).permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
               QFileDevice::Permissions());
     AddTags({"A", "B"});

@@ -138,10 +138,20 @@ public:
     void ShowFileProperties(QWidget*) override { Log("ShowFileProperties"); }
     void ShowLanguageDialog(QWidget*) override { Log("ShowLanguageDialog"); }
     void ShowOptions(QWidget*, int tab) override { Log("ShowOptions " + std::to_string(tab)); }
-    void CopyDrawingToClipboard(QWidget*) override { Log("CopyDrawingToClipboard"); }
-    void ShowHelpTopics(QWidget*) override { Log("ShowHelpTopics"); }
     void OpenWebEntry(int e) override { Log("OpenWebEntry " + std::to_string(e)); }
     void ShowAboutBox(QWidget*) override { Log("ShowAboutBox"); }
+    struct Message {
+        QString title, topic, text, iconKey, pictureKey;
+        int beep = 0;
+    };
+    void ShowMessage(const QString& title, const QString& topic, const QString& text, const QString& iconKey,
+                     const QString& pictureKey, int beep) override {
+        Log("ShowMessage");
+        messages.push_back({title, topic, text, iconKey, pictureKey, beep});
+    }
+    QString DriveStatusCode() override { return driveStatusCode; }
+    std::vector<Message> messages;
+    QString driveStatusCode;
 
     std::vector<std::string> calls;
     std::function<void()> onLoadSettings;

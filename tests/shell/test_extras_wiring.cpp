@@ -62,3 +62,13 @@ TEST(ExtrasWiring, AboutBoxAndTipOfTheDayOpenModally) {
     }
     EXPECT_TRUE(core::AppSettings().DicaDoDia);  // closed with the box ticked
 }
+
+TEST(ExtrasWiring, MailWithoutAProjectFileSendsNothing) {
+    torqa::testing::TestApp();
+    core::ResetSettings();
+    ProgramServices services;
+    torqa::testing::RecordingProcessRunner runner;
+    ASSERT_TRUE(services.Project().path.isEmpty());
+    services.SendProjectByMail();
+    EXPECT_TRUE(runner.runs.empty());
+}

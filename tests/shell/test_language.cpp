@@ -84,4 +84,7 @@ TEST_P(LanguageFiles, EveryTextOfTheMainWindowIsTranslated) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shell, LanguageFiles, ::testing::Values(LanguageCase{"English.lng", "&New", "Open Project", "Reports"},
-                                           LanguageCase{"Portugues.lng", "&Novo", "Abrir projeto", "Relatórios"}));
+                                           LanguageCase{"Portugues.lng", "&Novo", "Abrir projeto", "Relatórios"}),
+                         [](const ::testing::TestParamInfo<LanguageCase>& info) {
+                             return std::string(info.param.file).substr(0, std::string(info.param.file).find('.'));
+                         });

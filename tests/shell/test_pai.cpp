@@ -145,7 +145,7 @@ TEST(PaiToolbars, StandardButtonsReachTheirCommands) {
                         {"Salvar", "SaveCurrentProject"}, {"Imprimir", "PrintActiveForm"},
                         {"Visualizar", "ShowPrintPreview"}, {"Informações", "ShowProjectSheet"},
                         {"Idioma", "ShowLanguageDialog"}, {"Opções", "ShowOptions 0"},
-                        {"Dicas", "ShowTipOfTheDay"},     {"Ajuda", "ShowHelpTopics"}};
+                        {"Dicas", "ShowTipOfTheDay"},     {"Ajuda", "ShowMessage"}};
     for (const Row& r : rows) {
         services.calls.clear();
         QToolButton* b = ButtonOf(*pai, 1, QString::fromUtf8(r.key));

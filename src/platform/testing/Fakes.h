@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-// Tests that link the picture library also get the pictures put on the clipboard.
-#if __has_include(<QtGui/QImage>)
-#include <QtGui/QImage>
+// Tests that link the picture library also get the size of the pictures put on the clipboard.
+#if defined(QT_GUI_LIB)
+#include <QImage>
 #define TORQA_FAKES_HAVE_IMAGE 1
 #endif
 

@@ -1,0 +1,724 @@
+#include "ProjectTestSupport.h"
+
+#include "core/FileServices.h"
+#include "core/IniFile.h"
+#include "core/SystemFacts.h"
+#include "project/ProjectFile.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <random>
+#include <unistd.h>
+
+using namespace torqa;
+using namespace torqa::project;
+using namespace torqa::project::testing;
+
+namespace {
+
+const QString kSampleFile = QStringLiteral(TORQA_SOURCE_DIR "/resources/project/Kelvo Torqa Sample.tqa");
+
+// The start of the example file of the format: a project with only a title,
+// dated day 40000, with one item (a tag, ISO belts, a catalogue driver of 7.5 kW
+// at 1450 rpm on a 38 mm shaft, 5 working days, 25 degrees, no pollutants).
+const QByteArray kExampleFile = Lines({
+    "[Geral]", "Software=Kelvo Torqa", "ArquivoBuild=38780",
+    "[Projeto]", "3=Ventilation drives", "4=40000", "N=1",
+    "[N1]", "1=Fan FN-1", "2=1", "3=1", "4=1", "5=1", "6=1", "7=1", "8=2", "9=1", "10=1", "11=1", "13=1", "15=1",
+    "16=75E-1", "17=145E+1", "18=38E+0", "19=2", "20=1", "22=1", "24=8", "25=1", "26=0", "29=2",
+    "30=5", "31=16", "32=10", "33=2", "34=25E+0", "35=2", "36=00000000",
+});
+
+// Sets a locale with a decimal comma for Qt and, when the system can provide
+// one, for the C library too (compiling it into a private folder if needed).
+class CommaLocale {
+public:
+    CommaLocale() : saved_(QLocale()) {
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        for (const char* name : {"pt_BR.UTF-8", "pt_BR.utf8", "de_DE.UTF-8", "de_DE.utf8"}) {
+            if (std::setlocale(LC_ALL, name)) break;
+        }
+        if (!CommaActive() && !QStandardPaths::findExecutable(QStringLiteral("localedef")).isEmpty() && dir_.isValid()) {
+            QProcess::execute(QStringLiteral("localedef"),
+                              {QStringLiteral("-i"), QStringLiteral("pt_BR"), QStringLiteral("-f"), QStringLiteral("UTF-8"),
+                               dir_.filePath(QStringLiteral("pt_BR.UTF-8"))});
+            qputenv("LOCPATH", QFile::encodeName(dir_.path()));
+            std::setlocale(LC_ALL, "pt_BR.UTF-8");
+        }
+    }
+    ~CommaLocale() {
+        std::setlocale(LC_ALL, "C");
+        qunsetenv("LOCPATH");
+        QLocale::setDefault(saved_);
+    }
+    static bool CommaActive() { return std::string(std::localeconv()->decimal_point) == ","; }
+
+private:
+    QLocale saved_;
+    QTemporaryDir dir_;
+};
+
+// Runs a block with the effective user "nobody" when the tests run as root, so
+// that folder permissions apply.
+class UnprivilegedScope {
+public:
+    UnprivilegedScope() {
+        if (geteuid() == 0) dropped_ = seteuid(65534) == 0;
+    }
+    ~UnprivilegedScope() {
+        if (dropped_) (void)seteuid(0);
+    }
+
+private:
+    bool dropped_ = false;
+};
+
+struct Snapshot {
+    ProjectInfo info;
+    QString path, title;
+    bool modified;
+    int current, count;
+    std::vector<std::string> tags;
+    bool operator==(const Snapshot&) const = default;
+};
+
+class ProjectFileTest : public DocumentTest {
+protected:
+    void SetUp() override {
+        DocumentTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+    }
+
+    QString Path(const QString& name) const { return dir.filePath(name); }
+
+    QString WriteFile(const QString& name, const QByteArray& bytes) {
+        const QString p = Path(name);
+        EXPECT_TRUE(WriteBytes(p, bytes));
+        return p;
+    }
+
+    Snapshot Take() {
+        const ProjectDocument& d = Document();
+        return {d.ProjectInfo, d.ProjectPath, d.ProjectTitle, d.ProjectModified, d.CurrentItemNumber, d.ItemCount, Tags()};
+    }
+
+    // An open project to be left untouched: the sample, on item 2, modified.
+    void OpenPrevious() {
+        const QString p = WriteFile(QStringLiteral("previous.tqa"), ReadBytes(kSampleFile));
+        ASSERT_TRUE(OpenProject(p));
+        Document().CurrentItemNumber = 2;
+        PositionOnCurrentItem();
+        Document().ProjectModified = true;
+        messages.shown.clear();
+    }
+
+    QTemporaryDir dir;
+    torqa::testing::RecordingShell shell;
+};
+
+ItemValues FullItem() {
+    ItemValues v;
+    const double doubles[] = {7.5, 1450, 38, 0.1 + 0.2, 1.0 / 3.0, 1e-7, 123456.789, -2.5, 25.4, 6.02214076e23};
+    int d = 0;
+    for (int p = 1; p < kStoreFieldCount; ++p) {
+        switch (RecordStore::Kind(p)) {
+        case FieldKind::Text: v[p] = QString::fromUtf8("Text %1 ção Ø").arg(p); break;
+        case FieldKind::YesNo: v[p] = (p % 2) == 0; break;
+        case FieldKind::Integer: v[p] = p == field::Perfil ? -5 : p * 7; break;
+        case FieldKind::Double: v[p] = doubles[d++ % 10]; break;
+        default: break;
+        }
+    }
+    v[field::Poluentes] = QStringLiteral("01201000");
+    v[field::MotorTipo] = QStringLiteral("  leading and trailing blanks  ");
+    v[field::MotorModelo] = QStringLiteral("\"quoted\"");
+    return v;
+}
+
+void FillStore(const std::vector<ItemValues>& items) {
+    WorkingDatabase().AppendRows(items);
+    Document().CurrentItemNumber = items.empty() ? 0 : 1;
+    PositionOnCurrentItem();
+}
+
+ProjectInfo FullHeader() {
+    ProjectInfo h;
+    h.From = QStringLiteral("Ana Souza");
+    h.To = QString::fromUtf8("José Conceição");
+    h.Title = QStringLiteral("Line shafts, building 3");
+    h.Date = 45678;
+    h.ID = QStringLiteral("  P-0042  ");
+    h.Revision = QStringLiteral("\"B\"");
+    h.Footnote = QStringLiteral("Line 1\r\nLine 2\twith a tab");
+    h.Description = QString::fromUtf8("Budget € 1200");
+    h.Category = QStringLiteral("Fans");
+    h.Status = QStringLiteral("Draft");
+    h.Comments = QStringLiteral("a\r\nb\r\n");
+    h.AdditionalInfo = QStringLiteral("x\ny");
+    return h;
+}
+
+// Compares the values an item came back with: codes exactly, numbers to 15 significant digits.
+void ExpectSameItem(const ItemValues& want, const ItemValues& got, const std::string& where) {
+    for (int p = 1; p < kStoreFieldCount; ++p) {
+        const QVariant& w = want[p];
+        const QVariant& g = got[p];
+        const bool wantValue = w.isValid() && !(w.typeId() == QMetaType::QString && w.toString().isEmpty());
+        ASSERT_EQ(g.isValid(), wantValue) << where << " field " << p;
+        if (!wantValue) continue;
+        switch (RecordStore::Kind(p)) {
+        case FieldKind::Double:
+            EXPECT_NEAR(g.toDouble(), w.toDouble(), std::fabs(w.toDouble()) * 1e-14) << where << " field " << p;
+            break;
+        case FieldKind::YesNo: EXPECT_EQ(g.toBool(), w.toBool()) << where << " field " << p; break;
+        case FieldKind::Integer: EXPECT_EQ(g.toInt(), w.toInt()) << where << " field " << p; break;
+        default: EXPECT_EQ(g.toString(), w.toString()) << where << " field " << p; break;
+        }
+    }
+}
+
+std::vector<ItemValues> StoreItems() {
+    std::vector<ItemValues> out;
+    RecordStore& s = WorkingDatabase();
+    if (s.RecordCount() == 0) return out;
+    s.MoveFirst();
+    for (int i = 0; i < s.RecordCount(); ++i) {
+        out.push_back(s.CurrentValues());
+        if (i + 1 < s.RecordCount()) s.MoveNext();
+    }
+    PositionOnCurrentItem();
+    return out;
+}
+
+// The lines of a section of a file (UTF-8 or Windows-1252 text), without the section line.
+QStringList SectionLines(const QByteArray& bytes, const QString& section) {
+    const QString text = bytes.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(bytes.mid(3)) : QString::fromLatin1(bytes);
+    QStringList out;
+    bool in = false;
+    for (const QString& line : text.split(QStringLiteral("\r\n"))) {
+        if (line.startsWith(QLatin1Char('['))) {
+            in = line == QLatin1Char('[') + section + QLatin1Char(']');
+            continue;
+        }
+        if (in && !line.isEmpty()) out << line;
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST_F(ProjectFileTest, ExampleFileReadsIntoExactlyItsHeaderAndFields) {
+    const auto read = ParseProjectFile(kExampleFile);
+    ASSERT_EQ(read.status, ProjectFileStatus::Ok);
+    ProjectInfo header;
+    header.Title = QStringLiteral("Ventilation drives");
+    header.Date = 40000;
+    EXPECT_EQ(read.content.info, header);
+    ASSERT_EQ(read.content.items.size(), 1u);
+    struct Want { int pos; QVariant value; } want[] = {
+        {1, QStringLiteral("Fan FN-1")}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 2}, {9, 1}, {10, 1},
+        {11, true}, {13, 1}, {15, 1}, {16, 7.5}, {17, 1450.0}, {18, 38.0}, {19, 2}, {20, true}, {22, 1}, {24, 8},
+        {25, 1}, {26, false}, {29, 2}, {30, 5}, {31, 16}, {32, 10}, {33, 2}, {34, 25.0}, {35, 2},
+        {36, QStringLiteral("00000000")},
+    };
+    ItemValues expected;
+    for (const auto& w : want) expected[w.pos] = w.value;
+    const ItemValues& got = read.content.items[0];
+    for (int p = 1; p < kStoreFieldCount; ++p) {
+        EXPECT_EQ(got[p].isValid(), expected[p].isValid()) << "field " << p;
+        if (expected[p].isValid()) {
+            EXPECT_EQ(got[p], expected[p]) << "field " << p;
+            EXPECT_EQ(got[p].typeId(), expected[p].typeId()) << "field " << p;
+        }
+    }
+
+    // Opened and saved again, the file has the same keys in the same order (here: the same bytes).
+    const QString in = WriteFile(QStringLiteral("example.tqa"), kExampleFile);
+    ASSERT_TRUE(OpenProject(in));
+    EXPECT_EQ(Document().ItemCount, 1);
+    EXPECT_EQ(Document().CurrentItemNumber, 1);
+    const QString out = Path(QStringLiteral("example-saved.tqa"));
+    ASSERT_TRUE(SaveProject(out));
+    EXPECT_EQ(ReadBytes(out), kExampleFile);
+}
+
+TEST_F(ProjectFileTest, SampleProjectIsAValidProjectFileInItsOwnForm) {
+    const QByteArray bytes = ReadBytes(kSampleFile);
+    ASSERT_FALSE(bytes.isEmpty());
+    const auto read = ParseProjectFile(bytes);
+    ASSERT_EQ(read.status, ProjectFileStatus::Ok);
+    EXPECT_EQ(read.content.items.size(), 3u);
+    EXPECT_EQ(read.content.info.Title, QStringLiteral("Kelvo Torqa sample project"));
+    EXPECT_TRUE(read.content.info.Footnote.contains(QStringLiteral("\r\n")));
+    EXPECT_EQ(ComposeProjectFile(read.content.info, read.content.items), bytes);
+    for (const ItemValues& item : read.content.items) {
+        for (int p : {field::Tag, field::Instituicao, field::Norma, field::MotorPotencia, field::MotorRotacao, field::Dias,
+                      field::Temperatura, field::Poluentes})
+            EXPECT_TRUE(item[p].isValid()) << p;
+    }
+}
+
+class ProjectRoundTrip : public ProjectFileTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ProjectRoundTrip, EveryHeaderValueAndFieldKindComesBack) {
+    std::unique_ptr<CommaLocale> comma;
+    if (GetParam()) {
+        comma = std::make_unique<CommaLocale>();
+        EXPECT_EQ(QLocale().decimalPoint(), QStringLiteral(","));
+        if (!CommaLocale::CommaActive()) std::fprintf(stderr, "note: no C library locale with a decimal comma here\n");
+    }
+    ItemValues onlyTag;
+    onlyTag[field::Tag] = QStringLiteral("only a tag");
+    onlyTag[field::Perfil] = 0;
+    onlyTag[field::Comprimento] = 0.0;
+    onlyTag[field::MotorTipo] = QStringLiteral("");  // an empty text is left out like no value
+    const std::vector<ItemValues> items = {FullItem(), onlyTag, ItemValues{}};
+    FillStore(items);
+    Document().ProjectInfo = FullHeader();
+    Document().CurrentItemNumber = 2;
+    PositionOnCurrentItem();
+
+    const QString path = Path(QStringLiteral("round trip.tqa"));
+    ASSERT_TRUE(SaveProject(path));
+    EXPECT_EQ(TagUnderCursor(), "only a tag") << "the save puts the cursor back on the current item";
+    const QByteArray bytes = ReadBytes(path);
+    EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF")) << "every character fits Windows-1252";
+    EXPECT_EQ(SectionLines(bytes, QStringLiteral("N2")), (QStringList{QStringLiteral("1=only a tag"), QStringLiteral("37=0"), QStringLiteral("38=0")}));
+    EXPECT_TRUE(SectionLines(bytes, QStringLiteral("N3")).isEmpty());
+    EXPECT_TRUE(bytes.contains("[N3]\r\n"));
+    const QStringList header = SectionLines(bytes, QStringLiteral("Projeto"));
+    EXPECT_EQ(header.size(), 13);
+    EXPECT_TRUE(header.contains(QStringLiteral("7=Line 1\x17\x14Line 2\x13with a tab")));
+    EXPECT_TRUE(header.contains(QStringLiteral("N=3")));
+    for (const QString& line : SectionLines(bytes, QStringLiteral("N1"))) {
+        const int key = line.section(QLatin1Char('='), 0, 0).toInt();
+        if (RecordStore::Kind(key) == FieldKind::Double) {
+            EXPECT_FALSE(line.contains(QLatin1Char(','))) << line.toStdString();
+        }
+    }
+
+    ASSERT_TRUE(NewProject());
+    EXPECT_EQ(Document().ItemCount, 0);
+    ASSERT_TRUE(OpenProject(path));
+    EXPECT_EQ(Document().ProjectInfo, FullHeader());
+    EXPECT_EQ(Document().ItemCount, 3);
+    EXPECT_EQ(Document().CurrentItemNumber, 1);
+    EXPECT_EQ(Document().ProjectPath, path);
+    EXPECT_EQ(Document().ProjectTitle, QStringLiteral("round trip.tqa"));
+    EXPECT_FALSE(Document().ProjectModified);
+    const auto back = StoreItems();
+    ASSERT_EQ(back.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) ExpectSameItem(items[i], back[i], "item " + std::to_string(i + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ProjectRoundTrip, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? std::string("DecimalComma") : std::string("C"); });
+
+TEST_F(ProjectFileTest, CharactersOutsideWindows1252AreWrittenAsUtf8WithMark) {
+    Document().ProjectInfo.Title = QString::fromUtf8("Ωmega drive 驱动");
+    const QString path = Path(QStringLiteral("utf8.tqa"));
+    ASSERT_TRUE(SaveProject(path));
+    EXPECT_TRUE(ReadBytes(path).startsWith("\xEF\xBB\xBF"));
+    Document().ProjectInfo.Title.clear();
+    ASSERT_TRUE(OpenProject(path));
+    EXPECT_EQ(Document().ProjectInfo.Title, QString::fromUtf8("Ωmega drive 驱动"));
+
+    // An older file in Windows-1252.
+    const QString old = WriteFile(QStringLiteral("old.tqa"), QByteArray("[Geral]\r\nSoftware=Kelvo Torqa\r\nArquivoBuild=38780\r\n"
+                                                                        "[Projeto]\r\n3=Transmiss\xE3o \x80 \xD8\r\nN=0\r\n"));
+    ASSERT_TRUE(OpenProject(old));
+    EXPECT_EQ(Document().ProjectInfo.Title, QString::fromUtf8("Transmissão € Ø"));
+}
+
+TEST_F(ProjectFileTest, WrittenFileIsWhatTheIniEngineWritesAndReads) {
+    FillStore({FullItem()});
+    Document().ProjectInfo = FullHeader();
+    const QString mine = Path(QStringLiteral("mine.tqa"));
+    ASSERT_TRUE(SaveProject(mine));
+    // Replaying every value through the INI engine into a new file gives the same bytes.
+    const QString engine = Path(QStringLiteral("engine.tqa"));
+    QString section;
+    const QByteArray bytes = ReadBytes(mine);
+    for (const QString& line : QString::fromLatin1(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        if (line.startsWith(QLatin1Char('['))) {
+            section = line.mid(1, line.size() - 2);
+            continue;
+        }
+        const QString key = line.section(QLatin1Char('='), 0, 0);
+        core::WriteIniString(engine, section, key, core::ReadIniString(mine, section, key, core::kIniWholeValue));
+    }
+    ASSERT_TRUE(core::FlushIniWrites());
+    EXPECT_EQ(ReadBytes(engine), bytes);
+    core::ResetIniCache();
+}
+
+TEST(ProjectFieldText, EncodingByKind) {
+    struct Case { FieldKind kind; QVariant value; const char* text; } cases[] = {
+        {FieldKind::YesNo, true, "1"}, {FieldKind::YesNo, false, "0"},
+        {FieldKind::Integer, 5, "5"}, {FieldKind::Integer, -32768, "-32768"},
+        {FieldKind::Double, 25.4, "254E-1"}, {FieldKind::Double, 7.5, "75E-1"}, {FieldKind::Double, 1450.0, "145E+1"},
+        {FieldKind::Double, 0.0, "0"}, {FieldKind::Double, -2.5, "-25E-1"},
+        {FieldKind::Currency, 1.5, "15E-1"},
+        {FieldKind::Date, 40000.4, "40000"}, {FieldKind::Date, 40000.5, "40000"}, {FieldKind::Date, 40001.5, "40002"},
+        {FieldKind::Memo, QStringLiteral("a\r\nb\tc"), "a\x17\x14" "b\x13" "c"},
+        {FieldKind::Text, QStringLiteral("plain"), "plain"},
+        {FieldKind::Text, QVariant(), ""}, {FieldKind::Double, QVariant(), ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(EncodeFieldText(c.kind, c.value), QString::fromLatin1(c.text)) << c.text;
+}
+
+TEST(ProjectFieldText, DecodingByKind) {
+    struct Case { FieldKind kind; const char* text; QVariant value; } cases[] = {
+        {FieldKind::YesNo, "1", true}, {FieldKind::YesNo, "0", false}, {FieldKind::YesNo, "-1", true}, {FieldKind::YesNo, "2", true},
+        {FieldKind::Integer, "5", 5}, {FieldKind::Double, "75E-1", 7.5}, {FieldKind::Double, "254E-1", 25.4},
+        {FieldKind::Currency, "15E-1", 1.5}, {FieldKind::Date, "40000", 40000.0},
+        {FieldKind::Memo, "a\x17\x14" "b", QStringLiteral("a\r\nb")},
+        {FieldKind::Text, "Tag\x17\x14two", QStringLiteral("Tag\r\ntwo")},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DecodeFieldText(c.kind, QString::fromLatin1(c.text)), c.value) << c.text;
+    EXPECT_THROW(DecodeFieldText(FieldKind::Double, QStringLiteral("abc")), StoreError);
+    EXPECT_THROW(DecodeFieldText(FieldKind::YesNo, QStringLiteral("maybe")), StoreError);
+}
+
+TEST_F(ProjectFileTest, RejectedFilesChangeNothing) {
+    OpenPrevious();
+    const Snapshot before = Take();
+    auto file = [](const char* software, const char* build, const char* n) {
+        QByteArray b = "[Geral]\r\n";
+        if (software) b += QByteArray("Software=") + software + "\r\n";
+        if (build) b += QByteArray("ArquivoBuild=") + build + "\r\n";
+        b += "[Projeto]\r\n3=Replacement\r\n4=1\r\n";
+        if (n) b += QByteArray("N=") + n + "\r\n";
+        b += "[N1]\r\n1=Replacement item\r\n";
+        return b;
+    };
+    std::mt19937 random(12345);
+    QByteArray garbage(4096, '\0');
+    for (char& c : garbage) c = static_cast<char>(random() & 0xff);
+    struct Case { const char* what; QByteArray bytes; } cases[] = {
+        {"Software in other case", file("kelvo torqa", "38780", "1")},
+        {"other Software", file("Kelvo Torqa 3", "38780", "1")},
+        {"Software missing", file(nullptr, "38780", "1")},
+        {"ArquivoBuild 38781", file("Kelvo Torqa", "38781", "1")},
+        {"ArquivoBuild empty", file("Kelvo Torqa", "", "1")},
+        {"ArquivoBuild abc", file("Kelvo Torqa", "abc", "1")},
+        {"ArquivoBuild missing", file("Kelvo Torqa", nullptr, "1")},
+        {"ArquivoBuild with text after", file("Kelvo Torqa", "38780 build", "1")},
+        {"N missing", file("Kelvo Torqa", "38780", nullptr)},
+        {"N x", file("Kelvo Torqa", "38780", "x")},
+        {"N empty", file("Kelvo Torqa", "38780", "")},
+        {"N 20000", file("Kelvo Torqa", "38780", "20000")},
+        {"N 10001", file("Kelvo Torqa", "38780", "10001")},
+        {"N 1e999", file("Kelvo Torqa", "38780", "1e999")},
+        {"empty file", QByteArray()},
+        {"binary garbage", garbage},
+        {"no [Geral]", QByteArray("Software=Kelvo Torqa\r\nArquivoBuild=38780\r\n[Projeto]\r\nN=1\r\n")},
+    };
+    int i = 0;
+    for (const auto& c : cases) {
+        const QString path = WriteFile(QStringLiteral("rejected%1.tqa").arg(++i), c.bytes);
+        messages.shown.clear();
+        shell.calls.clear();
+        EXPECT_FALSE(OpenProject(path)) << c.what;
+        ASSERT_EQ(messages.shown.size(), 1u) << c.what;
+        EXPECT_EQ(messages.shown[0].text, T(1022) + QLatin1Char('\r') + path + QStringLiteral("\r\r") + T(1023)) << c.what;
+        EXPECT_EQ(messages.shown[0].title, core::ProgramTitle());
+        EXPECT_EQ(messages.shown[0].icon, platform::MessageIcon::Error);
+        EXPECT_EQ(shell.calls, (std::vector<std::string>{"Busy", "Idle"})) << c.what;
+        EXPECT_TRUE(Take() == before) << c.what;
+    }
+    // A file that does not exist is rejected the same way.
+    messages.shown.clear();
+    EXPECT_FALSE(OpenProject(Path(QStringLiteral("missing.tqa"))));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].text.startsWith(T(1022)));
+    EXPECT_TRUE(Take() == before);
+}
+
+TEST_F(ProjectFileTest, AcceptedVariantsOfTheHeaderAndItemCount) {
+    struct Case { const char* what; QByteArray bytes; int items; std::vector<std::string> tags; } cases[] = {
+        {"ArquivoBuild 38780.0", Lines({"[Geral]", "Software=Kelvo Torqa", "ArquivoBuild=38780.0", "[Projeto]", "N=1", "[N1]", "1=a"}), 1, {"a"}},
+        {"N 2 with only [N1]", Lines({"[Geral]", "Software=Kelvo Torqa", "ArquivoBuild=38780", "[Projeto]", "N=2", "[N1]", "1=a"}), 2, {"a", ""}},
+        {"a section beyond N", Lines({"[Geral]", "Software=Kelvo Torqa", "ArquivoBuild=38780", "[Projeto]", "N=1", "[N1]", "1=a", "[N2]", "1=b"}), 1, {"a"}},
+        {"N 0", Lines({"[Geral]", "Software=Kelvo Torqa", "ArquivoBuild=38780", "[Projeto]", "N=0", "[N1]", "1=a"}), 0, {}},
+        {"N -3", Lines({"[Geral]", "Software=Kelvo Torqa", "ArquivoBuild=38780", "[Projeto]", "N=-3"}), 0, {}},
+        {"N 2.5 rounds to even", Lines({"[Geral]", "Software=Kelvo Torqa", "ArquivoBuild=38780", "[Projeto]", "N=2.5", "[N1]", "1=a"}), 2, {"a", ""}},
+        {"N 1.5 rounds to even", Lines({"[Geral]", "Software=Kelvo Torqa", "ArquivoBuild=38780", "[Projeto]", "N=1.5", "[N1]", "1=a"}), 2, {"a", ""}},
+        {"names in other case, blanks", Lines({"[geral]", " SOFTWARE = Kelvo Torqa ", "arquivobuild=38780", "[PROJETO]", "n=1", "[n1]", "1=a"}), 1, {"a"}},
+        {"keys 47, abc, 0 ignored", Lines({"[Geral]", "Software=Kelvo Torqa", "ArquivoBuild=38780", "[Projeto]", "N=1", "[N1]", "47=x", "abc=y", "0=z", "=w", "1=a"}), 1, {"a"}},
+        {"first occurrence wins", Lines({"[Geral]", "Software=Kelvo Torqa", "ArquivoBuild=38780", "[Projeto]", "N=1", "[N1]", "1=a", "1=b", "[N1]", "1=c"}), 1, {"a"}},
+        {"LF line ends, no last line end", QByteArray("[Geral]\nSoftware=Kelvo Torqa\nArquivoBuild=38780\n[Projeto]\nN=1\n[N1]\n1=a"), 1, {"a"}},
+    };
+    int i = 0;
+    for (const auto& c : cases) {
+        SetUp();
+        const QString path = WriteFile(QStringLiteral("accepted%1.tqa").arg(++i), c.bytes);
+        messages.shown.clear();
+        ASSERT_TRUE(OpenProject(path)) << c.what;
+        EXPECT_TRUE(messages.shown.empty()) << c.what;
+        EXPECT_EQ(Document().ItemCount, c.items) << c.what;
+        EXPECT_EQ(Document().CurrentItemNumber, c.items > 0 ? 1 : 0) << c.what;
+        EXPECT_EQ(Tags(), c.tags) << c.what;
+    }
+    // The second item of "N=2 with only [N1]" has no value in any field.
+    SetUp();
+    ASSERT_TRUE(OpenProject(WriteFile(QStringLiteral("two.tqa"), cases[1].bytes)));
+    const auto items = StoreItems();
+    for (int p = 1; p < kStoreFieldCount; ++p) EXPECT_FALSE(items[1][p].isValid()) << p;
+}
+
+TEST_F(ProjectFileTest, TenThousandItemsIsTheLargestCount) {
+    const QString path = WriteFile(QStringLiteral("big.tqa"),
+                                   Lines({"[Geral]", "Software=Kelvo Torqa", "ArquivoBuild=38780", "[Projeto]", "N=10000", "[N10000]", "1=last"}));
+    ASSERT_TRUE(OpenProject(path));
+    EXPECT_EQ(Document().ItemCount, kMaxItemCount);
+    WorkingDatabase().MoveLast();
+    EXPECT_EQ(TagUnderCursor(), "last");
+}
+
+TEST_F(ProjectFileTest, AValueItsFieldCannotTakeFailsTheOpenAndChangesNothing) {
+    OpenPrevious();
+    const Snapshot before = Take();
+    struct Case { const char* line; int number; } cases[] = {
+        {"16=abc", 3421}, {"16=7,5", 3421}, {"30=99999", 6}, {"11=maybe", 3421}, {"17=1E+999", 6}, {"2=", 0},
+    };
+    int i = 0;
+    for (const auto& c : cases) {
+        const QString path = WriteFile(QStringLiteral("badvalue%1.tqa").arg(++i),
+                                       Lines({"[Geral]", "Software=Kelvo Torqa", "ArquivoBuild=38780", "[Projeto]", "3=Other", "N=2",
+                                              "[N1]", "1=first", "[N2]", "1=second", c.line}));
+        messages.shown.clear();
+        const bool opened = OpenProject(path);
+        if (c.number == 0) {
+            // An empty value is no value: the file opens.
+            EXPECT_TRUE(opened) << c.line;
+            OpenPrevious();
+            continue;
+        }
+        EXPECT_FALSE(opened) << c.line;
+        ASSERT_EQ(messages.shown.size(), 1u) << c.line;
+        const auto& m = messages.shown[0];
+        EXPECT_EQ(m.title, T(1010));
+        EXPECT_TRUE(m.text.startsWith(T(1032) + QLatin1Char('\r') + path + QStringLiteral("\r\r") + T(1009) +
+                                      QStringLiteral(": %1\r").arg(c.number)))
+            << m.text.toStdString();
+        EXPECT_TRUE(m.text.contains(QStringLiteral("[N2]"))) << "the description tells where";
+        EXPECT_TRUE(Take() == before) << c.line;
+    }
+}
+
+TEST_F(ProjectFileTest, TruncatedAndDamagedFilesNeverCrash) {
+    OpenPrevious();
+    const QByteArray sample = ReadBytes(kSampleFile);
+    std::mt19937 random(2024);
+    std::vector<QByteArray> inputs;
+    for (qsizetype cut = 0; cut < sample.size(); cut += 41) inputs.push_back(sample.left(cut));
+    for (int k = 0; k < 20; ++k) {
+        QByteArray b = sample;
+        for (int j = 0; j < 30; ++j) b[static_cast<qsizetype>(random() % static_cast<unsigned>(b.size()))] = static_cast<char>(random() & 0xff);
+        inputs.push_back(b);
+    }
+    int i = 0;
+    for (const QByteArray& bytes : inputs) {
+        const Snapshot before = Take();
+        const QString path = WriteFile(QStringLiteral("damaged%1.tqa").arg(++i), bytes);
+        messages.shown.clear();
+        const bool opened = OpenProject(path);
+        if (opened) {
+            EXPECT_EQ(Document().ItemCount, WorkingDatabase().RecordCount());
+            EXPECT_EQ(Document().ProjectPath, path);
+        } else {
+            EXPECT_EQ(messages.shown.size(), 1u);
+            EXPECT_TRUE(Take() == before) << i;
+        }
+    }
+}
+
+TEST_F(ProjectFileTest, ACalculationErrorOfTheFirstItemDoesNotFailTheOpen) {
+    ScriptedShell failing;  // replaces the recording shell while it lives
+    failing.onExibir = [] { throw CalculationError(CalculationError::kNoValue, "Invalid use of Null"); };
+    const QString path = WriteFile(QStringLiteral("calc.tqa"), kExampleFile);
+    EXPECT_TRUE(OpenProject(path));
+    EXPECT_EQ(Document().ProjectPath, path);
+    EXPECT_EQ(Document().ItemCount, 1);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, T(1009) + QStringLiteral(": 94\rInvalid use of Null"));
+    EXPECT_EQ(failing.calls, (std::vector<std::string>{"Busy", "Exibir", "Idle"}));
+}
+
+TEST_F(ProjectFileTest, SaveMakesTheFileTheProjectsFile) {
+    FillStore({FullItem(), FullItem(), FullItem()});
+    Document().CurrentItemNumber = 2;
+    PositionOnCurrentItem();
+    Document().ProjectModified = true;
+    const QString path = Path(QStringLiteral("Saved Project.tqa"));
+    ASSERT_TRUE(SaveProject(path));
+    EXPECT_EQ(Document().ProjectPath, path);
+    EXPECT_EQ(Document().ProjectTitle, QStringLiteral("Saved Project.tqa"));
+    EXPECT_FALSE(Document().ProjectModified);
+    EXPECT_EQ(shell.calls, (std::vector<std::string>{"Busy", "AtualizarMenuBarras", "Idle"}));
+    EXPECT_EQ(WorkingDatabase().AbsolutePosition(), 1) << "back on the current item";
+    // Saving again over the file replaces it.
+    WorkingDatabase().MoveFirst();
+    WorkingDatabase().Delete();
+    Document().CurrentItemNumber = 1;
+    ASSERT_TRUE(SaveProject(path));
+    EXPECT_EQ(ParseProjectFile(ReadBytes(path)).content.items.size(), 2u);
+}
+
+TEST_F(ProjectFileTest, AProjectWithoutItemsHasNoItemSections) {
+    Document().ProjectInfo.Date = 0;
+    const QString path = Path(QStringLiteral("empty.tqa"));
+    ASSERT_TRUE(SaveProject(path));
+    EXPECT_EQ(ReadBytes(path), Lines({"[Geral]", "Software=Kelvo Torqa", "ArquivoBuild=38780", "[Projeto]", "4=0", "N=0"}));
+    ASSERT_TRUE(OpenProject(path));
+    EXPECT_EQ(Document().CurrentItemNumber, 0);
+    // A file without key "4" opens with date 0.
+    Document().ProjectInfo.Date = 77;
+    ASSERT_TRUE(OpenProject(WriteFile(QStringLiteral("nodate.tqa"), Lines({"[Geral]", "Software=Kelvo Torqa", "ArquivoBuild=38780", "[Projeto]", "N=0"}))));
+    EXPECT_EQ(Document().ProjectInfo.Date, 0);
+}
+
+TEST_F(ProjectFileTest, DateKeyIsReadAsItsLeadingNumber) {
+    struct Case { const char* text; int date; } cases[] = {
+        {"40000", 40000}, {"40000.5", 40000}, {"40001.5", 40002}, {"40000 days", 40000}, {"abc", 0}, {"", 0}, {"-5", -5}, {"1e20", 0},
+    };
+    for (const auto& c : cases) {
+        const auto read = ParseProjectFile(Lines({"[Geral]", "Software=Kelvo Torqa", "ArquivoBuild=38780", "[Projeto]",
+                                                  (std::string("4=") + c.text).c_str(), "N=0"}));
+        ASSERT_EQ(read.status, ProjectFileStatus::Ok) << c.text;
+        EXPECT_EQ(read.content.info.Date, c.date) << c.text;
+    }
+}
+
+TEST_F(ProjectFileTest, SaveIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
+    QDir(dir.path()).mkdir(QStringLiteral("locked"));
+    const QString folder = Path(QStringLiteral("locked"));
+    const QString path = folder + QStringLiteral("/project.tqa");
+    FillStore({FullItem()});
+    ASSERT_TRUE(SaveProject(path));
+    const QByteArray old = ReadBytes(path);
+
+    // The project changes, then the folder becomes read-only.
+    Document().ProjectInfo.Title = QStringLiteral("changed");
+    Document().ProjectModified = true;
+    Document().ProjectPath = Path(QStringLiteral("elsewhere.tqa"));
+    Document().ProjectTitle = QStringLiteral("elsewhere.tqa");
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                          QFileDevice::ExeOther | QFileDevice::ReadGroup | QFileDevice::ExeGroup);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther |
+                                      QFileDevice::ReadGroup | QFileDevice::ExeGroup);
+    const QStringList entriesBefore = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    messages.shown.clear();
+    bool saved;
+    {
+        UnprivilegedScope nobody;
+        saved = SaveProject(path);
+    }
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    const auto& m = messages.shown[0];
+    EXPECT_EQ(m.title, T(1010));
+    EXPECT_EQ(m.icon, platform::MessageIcon::Error);
+    EXPECT_TRUE(m.text.startsWith(T(1033) + QLatin1Char('\r') + path + QStringLiteral("\r\r") + T(1009) + QStringLiteral(": ")))
+        << m.text.toStdString();
+    EXPECT_EQ(ReadBytes(path), old) << "the old file is intact";
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), entriesBefore) << "no file left behind";
+    EXPECT_EQ(Document().ProjectPath, Path(QStringLiteral("elsewhere.tqa")));
+    EXPECT_EQ(Document().ProjectTitle, QStringLiteral("elsewhere.tqa"));
+    EXPECT_TRUE(Document().ProjectModified);
+    EXPECT_EQ(shell.calls.back(), "Idle");
+}
+
+TEST_F(ProjectFileTest, SaveIntoAMissingFolderFails) {
+    const QString path = Path(QStringLiteral("no such folder/p.tqa"));
+    EXPECT_FALSE(SaveProject(path));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].text.startsWith(T(1033) + QLatin1Char('\r') + path));
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+TEST_F(ProjectFileTest, NewProjectIsEmptyUntitledAndDatedToday) {
+    QTemporaryDir langDir;
+    const QString bare = langDir.filePath(QStringLiteral("Bare.lng"));
+    WriteBytes(bare, Lines({"[General]", "Software=Kelvo Torqa", "LanguageBuild=38780", "LanguageID=1033"}));
+    struct Case { QString language; QString title; } cases[] = {
+        {kEnglishFile, QStringLiteral("Untitled")},
+        {kPortugueseFile, QString::fromUtf8("Sem título")},
+        {bare, QStringLiteral("Untitled")},
+    };
+    for (const auto& c : cases) {
+        OpenPrevious();
+        core::AppSettings().IdiomaArquivo = c.language;
+        shell.calls.clear();
+        ASSERT_TRUE(NewProject());
+        const ProjectDocument& d = Document();
+        ProjectInfo empty;
+        empty.Date = static_cast<std::int32_t>(QDate(1899, 12, 30).daysTo(QDate::currentDate()));
+        EXPECT_EQ(d.ProjectInfo, empty);
+        EXPECT_GT(d.ProjectInfo.Date, 46000);
+        EXPECT_EQ(d.ItemCount, 0);
+        EXPECT_EQ(d.CurrentItemNumber, 0);
+        EXPECT_TRUE(d.ProjectPath.isEmpty());
+        EXPECT_EQ(d.ProjectTitle, c.title);
+        EXPECT_FALSE(d.ProjectModified);
+        EXPECT_EQ(shell.calls, (std::vector<std::string>{"Busy", "Exibir", "Idle"}));
+        core::AppSettings().IdiomaArquivo = kEnglishFile;
+    }
+}
+
+TEST_F(ProjectFileTest, LongValuesAreReadWhole) {
+    const QString longText = QString(1200, QLatin1Char('a')) + QStringLiteral("end");
+    Document().ProjectInfo.Description = longText;
+    Document().ProjectInfo.Comments = QString(3000, QLatin1Char('b')) + QStringLiteral("\r\nlast line");
+    ItemValues item;
+    item[field::Tag] = QString(2500, QLatin1Char('t'));
+    FillStore({item});
+    const QString path = Path(QStringLiteral("long.tqa"));
+    ASSERT_TRUE(SaveProject(path));
+    const ProjectInfo saved = Document().ProjectInfo;
+    ASSERT_TRUE(NewProject());
+    ASSERT_TRUE(OpenProject(path));
+    EXPECT_EQ(Document().ProjectInfo.Description, longText);
+    EXPECT_EQ(Document().ProjectInfo.Comments, saved.Comments);
+    EXPECT_EQ(WorkingDatabase().Value(field::Tag).toString().size(), 2500);
+}
+
+TEST_F(ProjectFileTest, LargeFilesWarnOnlyOnThe9xFamily) {
+    // A description long enough to give a file of exactly `size` bytes.
+    auto sizedHeader = [](qsizetype size) {
+        ProjectInfo h;
+        const qsizetype base = ComposeProjectFile(h, {}).size() + QByteArray("8=\r\n").size();
+        h.Description = QString(size - base, QLatin1Char('d'));
+        return h;
+    };
+    struct Case { int platform; qsizetype size; bool warns; } cases[] = {
+        {1, 64000, false}, {1, 64001, true}, {2, 64001, false}, {2, 200000, false},
+    };
+    for (const auto& c : cases) {
+        core::SystemFacts().OsPlatformId = c.platform;
+        Document().ProjectInfo = sizedHeader(c.size);
+        messages.shown.clear();
+        const QString path = Path(QStringLiteral("sized.tqa"));
+        ASSERT_TRUE(SaveProject(path)) << c.size;
+        ASSERT_EQ(ReadBytes(path).size(), c.size);
+        ASSERT_EQ(messages.shown.size(), c.warns ? 1u : 0u) << c.platform << " " << c.size;
+        if (c.warns) {
+            EXPECT_EQ(messages.shown[0].text, T(1027));
+            EXPECT_EQ(messages.shown[0].icon, platform::MessageIcon::Error);
+        }
+        EXPECT_EQ(Document().ProjectPath, path) << "the save still counts";
+        EXPECT_FALSE(Document().ProjectModified);
+    }
+    core::DetectOperatingSystem();
+}
