@@ -223,6 +223,11 @@ TEST(LicenceAgreement, TheShippedTextsAreBesideTheSources) {
     }
 }
 
+TEST(LicenceAgreement, BothTextsLieBesideTheBuiltProgram) {
+    for (int id : {1046, 1033})
+        EXPECT_TRUE(QFileInfo(LicenceAgreementPath(QStringLiteral(TORQA_BIN_DIR), id)).isFile()) << id;
+}
+
 TEST(ShellOpenDocument, EmptyPathBeepsOnly) {
     Desktop d;
     ShellOpenDocument(QString(), false);
