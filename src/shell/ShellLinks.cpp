@@ -9,7 +9,6 @@
 #include "shell/ShellModel.h"
 #include "shell/ShellServices.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
