@@ -7,6 +7,7 @@
 #include "platform/MessageService.h"
 #include "shell/Artwork.h"
 #include "shell/ReportPage.h"
+#include "shell/ShellLinks.h"
 #include "shell/ShellServices.h"
 
 #include <QAction>
@@ -694,26 +695,8 @@ void Pai::ShowHelpTopics() {
 }
 
 void Pai::SendProject() {
-    ShellServices& s = Services();
-    ProjectFacts project = s.Project();
-    if (project.path.isEmpty()) {
-        s.ShowSaveProjectAsDialog();
-    } else if (project.modified) {
-        platform::SystemMessage m;
-        m.title = QString::fromUtf8(kApplicationTitle);
-        m.text = s.Translate(QStringLiteral("msg"), 1052, QStringLiteral("Save?")) + QLatin1Char('\r') + project.title;
-        m.icon = platform::MessageIcon::Warning;
-        m.buttons = platform::MessageButtons::YesNoCancel;
-        m.defaultAnswer = platform::MessageAnswer::Yes;
-        switch (platform::CurrentMessageService().Show(m)) {
-        case platform::MessageAnswer::Cancel: return;
-        case platform::MessageAnswer::Yes: s.SaveCurrentProject(); break;
-        default: break;  // sends the file as last saved
-        }
-    }
     try {
-        if (s.Project().path.isEmpty()) return;  // Save As was cancelled
-        s.SendProjectByMail();
+        SendCurrentProjectByMail();
     } catch (const std::exception&) {
         // The mail hand-over reports its own failures; nothing else is said here.
     }

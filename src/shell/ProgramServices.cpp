@@ -152,8 +152,10 @@ void ProgramServices::ShowTipOfTheDay(QWidget* owner) { shell::ShowTipOfTheDay(o
 void ProgramServices::ShowAboutBox(QWidget* owner) { shell::ShowAboutBox(owner); }
 void ProgramServices::OpenWebEntry(int entry) { shell::OpenWebEntry(entry); }
 
+// The last step of File > Send: the saved project file goes to the mail program.
 void ProgramServices::SendProjectByMail() {
-    shell::SendProjectByMail(QString(), project::Document().ProjectPath, QString(), QString());
+    const QString path = project::Document().ProjectPath;
+    if (!path.isEmpty()) shell::SendProjectByMail(QString(), path, QString(), QString());
 }
 
 void ProgramServices::ShowFileProperties(QWidget* owner) {

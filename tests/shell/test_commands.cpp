@@ -228,17 +228,26 @@ TEST(SendProject, SavesFirstWhenNeeded) {
         {"modified, cancel", true, true, {A::Cancel}, false, {}},
         {"modified, no", true, true, {A::No}, false, {"SendProjectByMail"}},
         {"modified, yes", true, true, {A::Yes}, false, {"SaveCurrentProject", "SendProjectByMail"}},
+        {"modified, yes, the save fails", true, true, {A::Yes}, false, {"SaveCurrentProject"}},
         {"saved", true, false, {}, false, {"SendProjectByMail"}},
     };
     for (const Case& c : cases) {
         struct Services : RecordingServices {
             bool giveSaveAsPath = false;
+            bool saveFails = false;
             void ShowSaveProjectAsDialog() override {
                 RecordingServices::ShowSaveProjectAsDialog();
-                if (giveSaveAsPath) project.path = QStringLiteral("/p/new.tqa");
+                if (!giveSaveAsPath) return;
+                project.path = QStringLiteral("/p/new.tqa");
+                project.modified = false;
+            }
+            void SaveCurrentProject() override {
+                RecordingServices::SaveCurrentProject();
+                if (!saveFails) project.modified = false;
             }
         } services;
         services.giveSaveAsPath = c.saveAsGivesPath;
+        services.saveFails = std::string(c.what).find("fails") != std::string::npos;
         auto pai = Start(services);
         services.project.path = c.path ? QStringLiteral("/p/x.tqa") : QString();
         services.project.modified = c.modified;
