@@ -256,7 +256,9 @@ TEST(SendProject, SavesFirstWhenNeeded) {
         pai->Action("MenuArquivoEnviar")->trigger();
         EXPECT_EQ(services.calls, c.calls) << c.what;
         EXPECT_EQ(messages.shown.size(), c.answers.size()) << c.what;
-        if (!messages.shown.empty()) EXPECT_EQ(messages.shown[0].buttons, platform::MessageButtons::YesNoCancel);
+        if (!messages.shown.empty()) {
+            EXPECT_EQ(messages.shown[0].buttons, platform::MessageButtons::YesNoCancel);
+        }
     }
 }
 

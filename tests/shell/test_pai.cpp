@@ -33,10 +33,6 @@ std::unique_ptr<Pai> Start(RecordingServices& services) {
     return pai;
 }
 
-bool Called(const RecordingServices& s, const std::string& call) {
-    return std::find(s.calls.begin(), s.calls.end(), call) != s.calls.end();
-}
-
 QToolButton* ButtonOf(Pai& pai, int toolbar, const QString& key) {
     return qobject_cast<QToolButton*>(pai.Toolbar(toolbar)->widgetForAction(pai.ToolbarButton(toolbar, key)));
 }
