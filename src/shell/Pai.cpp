@@ -164,6 +164,9 @@ void Pai::BuildToolbars() {
         tb->setToolButtonStyle(Qt::ToolButtonIconOnly);
         tb->setIconSize(QSize(24, 24));
         tb->toggleViewAction()->setVisible(false);
+        // The bands stay in the top area: they can be dragged between places and rows, never floated.
+        tb->setAllowedAreas(Qt::TopToolBarArea);
+        tb->setFloatable(false);
         auto* caption = new QLabel(tb);
         caption->setObjectName(ToolbarObjectName(t) + QStringLiteral("Título"));
         caption->setProperty("tag", QStringLiteral("100"));
@@ -467,6 +470,9 @@ void Pai::AtualizarMenuBarras() {
         if (bandCaptions_[t - 1]->text() != title) bandCaptions_[t - 1]->setText(title);
         bandCaptionActions_[t - 1]->setVisible(!title.isEmpty());
     }
+    // Band minimum sizes are left to the toolbar area: a minimum width here would
+    // become the main window's and keep it wider than the page it is fitted to;
+    // a toolbar squeezed below its buttons shows the rest behind its extension button.
     AjustarJanela();
 }
 
