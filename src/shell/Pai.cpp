@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 
@@ -60,6 +61,9 @@ Pai::Pai() {
     client_->setBackgroundRole(QPalette::Dark);
     client_->setAutoFillBackground(true);
     setCentralWidget(client_);
+    // The client area changes size when the user drags a band to another row:
+    // menus and bands are refreshed and the window fitted again.
+    client_->installEventFilter(this);
     BuildMenus();
     BuildToolbars();
     BuildStatusBar();
@@ -736,6 +740,16 @@ void Pai::ShowBarsPopup(const QPoint& globalPos) {
 }
 
 bool Pai::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_ && event->type() == QEvent::Resize) {
+        if (loaded_ && !fitting_ && !refreshPending_ && active_) {
+            refreshPending_ = true;
+            QTimer::singleShot(0, this, [this] {
+                refreshPending_ = false;
+                AtualizarMenuBarras();
+            });
+        }
+        return false;
+    }
     QWidget* watchedWidget = qobject_cast<QWidget*>(watched);
     const bool onStatusBar =
         watchedWidget && (watchedWidget == statusBar() || statusBar()->isAncestorOf(watchedWidget));

@@ -147,6 +147,7 @@ private:
     void BuildHiddenPanel();
     void DetectDefaultFonts();
     bool fitting_ = false;
+    bool refreshPending_ = false;
     bool unloaded_ = false;
     bool loaded_ = false;
 };

@@ -201,6 +201,18 @@ TEST(WindowFitting, FitsAroundThePageInsideTheWorkArea) {
     EXPECT_GE(pai->frameGeometry().y(), 50);
 }
 
+TEST(WindowFitting, BandsDraggedToAnotherRowRefitTheWindow) {
+    RecordingServices services;
+    auto pai = Start(services);
+    ASSERT_EQ(pai->centralWidget()->size(), pai->ActivePage()->size());
+    const int before = pai->height();
+    // The report toolbar starts a row of its own, as a drag of the band would do.
+    pai->insertToolBarBreak(pai->Toolbar(2));
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_GT(pai->height(), before);
+    EXPECT_EQ(pai->centralWidget()->size(), pai->ActivePage()->size());
+}
+
 TEST(WindowFitting, AutoFitOffOrMaximisedOnlySetsTheMenuItem) {
     RecordingServices services;
     auto pai = Start(services);
