@@ -1,6 +1,8 @@
 // Torqa: design of V-belt drives.
+#include "engineering/CalculationChain.h"
 #include "gui/DesktopSeams.h"
 #include "platform/MessageService.h"
+#include "project/WorkingItemSource.h"
 #include "shell/Pai.h"
 #include "shell/ProgramServices.h"
 #include "shell/Startup.h"
@@ -20,6 +22,10 @@ int main(int argc, char* argv[]) {
 
     torqa::gui::InstallDesktopSeams();
     torqa::shell::ProgramServices services;
+    // The report pages compute the current item through the calculation chain,
+    // which reads the working item table.
+    torqa::SetDriveItemSource(&torqa::project::WorkingItemSource());
+    torqa::shell::SetCalculateDriveHook(static_cast<void (*)(int)>(&torqa::CalculateDrive));
 
     // With TORQA_STARTUP_PROBE set, the program reports how long it took until
     // the cover page was on screen and ends there (the start-up benchmark and

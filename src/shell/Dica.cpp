@@ -266,7 +266,6 @@ void Dica::LayoutTipWindow() {
 
     // Toolbar pictures by the buttons' keys; the toolbar right-aligned with the
     // panel and centred in the strip below it.
-    toolbar_->actions();
     for (QAction* a : toolbar_->actions()) {
         if (a->isSeparator()) continue;
         const QString key = a->property("key").toString();

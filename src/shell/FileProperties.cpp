@@ -66,6 +66,7 @@ QString PermissionText(QFileDevice::Permissions p) {
 
 QString SizeText(qint64 size, const QString& bytesWord) {
     const QLocale locale;
+    if (size < 1024) return locale.toString(size) + QLatin1Char(' ') + bytesWord;
     return locale.formattedDataSize(size) + QStringLiteral(" (") + locale.toString(size) + QLatin1Char(' ') +
            bytesWord + QLatin1Char(')');
 }
@@ -125,8 +126,12 @@ QLabel* FilePropertiesDialog::AddRow(QFormLayout* form, int tag, const char* des
     field->setProperty("tag", QStringLiteral("100"));  // a value, never translated
     field->setText(value);
     field->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    field->setMaximumWidth(420);
-    field->setWordWrap(true);
+    // Values stay on one line; a long folder wraps inside a fixed width.
+    field->setMinimumWidth(280);
+    if (tag == 931102) {
+        field->setWordWrap(true);
+        field->setMaximumWidth(420);
+    }
     form->addRow(caption, field);
     values_.insert(tag, field);
     return field;

@@ -35,7 +35,8 @@ FileFacts ReadFileFacts(const QString& path);
 // The permissions in the usual nine-letter form: "rw-r--r--".
 QString PermissionText(QFileDevice::Permissions permissions);
 
-// "12.3 KB (12,601 bytes)" in the user's locale; `bytesWord` is the language's word.
+// "12.3 KB (12,601 bytes)" in the user's locale, "512 bytes" below one kilobyte;
+// `bytesWord` is the language's word.
 QString SizeText(qint64 size, const QString& bytesWord);
 
 class FilePropertiesDialog final : public QDialog {

@@ -7,6 +7,7 @@
 #include "platform/MessageService.h"
 #include "shell/Artwork.h"
 #include "shell/ReportPage.h"
+#include "shell/ShellLinks.h"
 #include "shell/ShellServices.h"
 
 #include <QAction>
@@ -22,6 +23,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 
@@ -59,6 +61,9 @@ Pai::Pai() {
     client_->setBackgroundRole(QPalette::Dark);
     client_->setAutoFillBackground(true);
     setCentralWidget(client_);
+    // The client area changes size when the user drags a band to another row:
+    // menus and bands are refreshed and the window fitted again.
+    client_->installEventFilter(this);
     BuildMenus();
     BuildToolbars();
     BuildStatusBar();
@@ -163,6 +168,9 @@ void Pai::BuildToolbars() {
         tb->setToolButtonStyle(Qt::ToolButtonIconOnly);
         tb->setIconSize(QSize(24, 24));
         tb->toggleViewAction()->setVisible(false);
+        // The bands stay in the top area: they can be dragged between places and rows, never floated.
+        tb->setAllowedAreas(Qt::TopToolBarArea);
+        tb->setFloatable(false);
         auto* caption = new QLabel(tb);
         caption->setObjectName(ToolbarObjectName(t) + QStringLiteral("Título"));
         caption->setProperty("tag", QStringLiteral("100"));
@@ -453,7 +461,7 @@ void Pai::AtualizarMenuBarras() {
         ToolbarButton(kToolbarCriacao, QString::fromUtf8(key))->setEnabled(itemPage && hasItem);
 
     // Toolbars carry their band flags; the band shows or hides the toolbar and its title.
-    bool anyVisible = false;
+    // (The top area disappears by itself when every toolbar is hidden.)
     for (int t = 1; t <= kToolbarCount; ++t) {
         QToolBar* tb = toolbars_[t - 1];
         const int flags = ToolbarFlagsNumber(st.BandVisible[t - 1], st.BandCaptions[t - 1]);
@@ -462,12 +470,13 @@ void Pai::AtualizarMenuBarras() {
         if (toolbarIconPixels_[t - 1] != px) ApplyToolbarIcons(t, px);
         const bool visible = FlagsNumberVisible(flags);
         if (tb->isVisibleTo(this) != visible) tb->setVisible(visible);
-        anyVisible = anyVisible || visible;
         const QString title = FlagsNumberCaption(flags) ? tb->property("bandTitle").toString() : QString();
         if (bandCaptions_[t - 1]->text() != title) bandCaptions_[t - 1]->setText(title);
         bandCaptionActions_[t - 1]->setVisible(!title.isEmpty());
     }
-    (void)anyVisible;  // the top area disappears by itself when every toolbar is hidden
+    // Band minimum sizes are left to the toolbar area: a minimum width here would
+    // become the main window's and keep it wider than the page it is fitted to;
+    // a toolbar squeezed below its buttons shows the rest behind its extension button.
     AjustarJanela();
 }
 
@@ -696,29 +705,8 @@ void Pai::ShowHelpTopics() {
 }
 
 void Pai::SendProject() {
-    ShellServices& s = Services();
-    ProjectFacts project = s.Project();
-    if (project.path.isEmpty()) {
-        s.ShowSaveProjectAsDialog();
-    } else if (project.modified) {
-        platform::SystemMessage m;
-        m.title = QString::fromUtf8(kApplicationTitle);
-        m.text = s.Translate(QStringLiteral("msg"), 1052, QStringLiteral("Save?")) + QLatin1Char('\r') + project.title;
-        m.icon = platform::MessageIcon::Warning;
-        m.buttons = platform::MessageButtons::YesNoCancel;
-        m.defaultAnswer = platform::MessageAnswer::Yes;
-        switch (platform::CurrentMessageService().Show(m)) {
-        case platform::MessageAnswer::Cancel: return;
-        case platform::MessageAnswer::Yes:
-            s.SaveCurrentProject();
-            if (s.Project().modified) return;  // the save failed or was cancelled: nothing stale is sent
-            break;
-        default: break;  // sends the file as last saved
-        }
-    }
     try {
-        if (s.Project().path.isEmpty()) return;  // Save As was cancelled
-        s.SendProjectByMail();
+        SendCurrentProjectByMail();
     } catch (const std::exception&) {
         // The mail hand-over reports its own failures; nothing else is said here.
     }
@@ -752,6 +740,16 @@ void Pai::ShowBarsPopup(const QPoint& globalPos) {
 }
 
 bool Pai::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_ && event->type() == QEvent::Resize) {
+        if (loaded_ && !fitting_ && !refreshPending_ && active_) {
+            refreshPending_ = true;
+            QTimer::singleShot(0, this, [this] {
+                refreshPending_ = false;
+                AtualizarMenuBarras();
+            });
+        }
+        return false;
+    }
     QWidget* watchedWidget = qobject_cast<QWidget*>(watched);
     const bool onStatusBar =
         watchedWidget && (watchedWidget == statusBar() || statusBar()->isAncestorOf(watchedWidget));

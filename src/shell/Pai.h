@@ -49,6 +49,8 @@ public:
     // --- public operations of the main window --------------------------------------
     void AjustarJanela();
     void AtualizarStatus();
+    // A display or setting change: screen metrics read again, logo chosen again, window fitted.
+    void DisplayChanged();
     // Brings report page 1..5 to the front; the page already shown does nothing.
     void ShowReportPage(int index);
     void ResetToolbars();
@@ -113,7 +115,6 @@ private:
     void ApplyBandLayout(const std::array<int, 4>& order, const std::array<bool, 4>& newRows);
     void ApplyPlacement();
     void ChooseLogo();
-    void DisplayChanged();
     void WatchForPopup(QWidget* w);
     void ShowBarsPopup(const QPoint& globalPos);
     void ApplyToolbarIcons(int toolbar, int pixels);
@@ -146,6 +147,7 @@ private:
     void BuildHiddenPanel();
     void DetectDefaultFonts();
     bool fitting_ = false;
+    bool refreshPending_ = false;
     bool unloaded_ = false;
     bool loaded_ = false;
 };

@@ -8,6 +8,8 @@
 #include "core/Language.h"
 #include "core/Settings.h"
 #include "core/SystemFacts.h"
+#include "engineering/CalculationChain.h"
+#include "engineering/DriveRecord.h"
 #include "gui/IconRegistry.h"
 #include "gui/LanguageDialog.h"
 #include "gui/MessageBox.h"
@@ -102,12 +104,59 @@ void ProgramServices::OpenRecentFile(int n) {
     platform::CurrentShell().AtualizarMenuBarras();
 }
 
+namespace {
+
+// The status of the current drive as the last calculation left it; nothing
+// when that calculation did not run to its end (no stale status is shown).
+gui::DriveStatusFacts CurrentDriveFacts() {
+    gui::DriveStatusFacts f;
+    const DriveRecord& r = CurrentDriveRecord();
+    const project::ProjectDocument& doc = project::Document();
+    f.itemNumber = doc.CurrentItemNumber;
+    f.itemCount = doc.ItemCount;
+    if (!LastCalculationCompleted(r) || doc.CurrentItemNumber == 0) return f;
+    auto q = [](const std::string& s) { return QString::fromStdString(s); };
+    f.driveCode = q(r.DriveStatusCode);
+    f.allSizesListed = r.AllSizesListed;
+    f.codes = {q(r.ProfileStatusCode), q(r.LengthStatusCode), q(r.DriverPulleyStatusCode), q(r.DrivenPulleyStatusCode)};
+    f.details = {q(r.ProfileStatusDetail), q(r.LengthStatusDetail), q(r.DriverPulleyStatusDetail),
+                 q(r.DrivenPulleyStatusDetail)};
+    f.listed = {true, r.LengthIsListed, r.DriverDiameterIsListed, r.DrivenDiameterIsListed};
+    return f;
+}
+
+bool IsProjectCode(const QString& code) { return code.startsWith(QLatin1Char('1')); }
+
+}  // namespace
+
+QString ProgramServices::DriveStatusCode() { return CurrentDriveFacts().driveCode; }
+
+QString ProgramServices::StatusText(const QString& code) {
+    if (code.isEmpty() || IsProjectCode(code)) return ShellServices::StatusText(code);
+    const gui::DriveStatusFacts facts = CurrentDriveFacts();
+    return gui::StatusLook(facts).Text(code, false);
+}
+
+QString ProgramServices::StatusIconKey(const QString& code) {
+    if (code.isEmpty() || IsProjectCode(code)) return ShellServices::StatusIconKey(code);
+    const gui::DriveStatusFacts facts = CurrentDriveFacts();
+    return gui::StatusLook(facts).IconKey(code);
+}
+
+void ProgramServices::ShowDriveStatusWindow(QWidget* owner) {
+    const gui::DriveStatusFacts facts = CurrentDriveFacts();
+    if (facts.driveCode.isEmpty()) return;  // nothing computed to show
+    gui::ShowDriveStatus(owner, facts);
+}
+
 void ProgramServices::ShowTipOfTheDay(QWidget* owner) { shell::ShowTipOfTheDay(owner); }
 void ProgramServices::ShowAboutBox(QWidget* owner) { shell::ShowAboutBox(owner); }
 void ProgramServices::OpenWebEntry(int entry) { shell::OpenWebEntry(entry); }
 
+// The last step of File > Send: the saved project file goes to the mail program.
 void ProgramServices::SendProjectByMail() {
-    shell::SendProjectByMail(QString(), project::Document().ProjectPath, QString(), QString());
+    const QString path = project::Document().ProjectPath;
+    if (!path.isEmpty()) shell::SendProjectByMail(QString(), path, QString(), QString());
 }
 
 void ProgramServices::ShowFileProperties(QWidget* owner) {

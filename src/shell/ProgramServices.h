@@ -26,6 +26,10 @@ public:
     void ShowMessage(const QString& title, const QString& topic, const QString& text, const QString& iconKey,
                      const QString& pictureKey, int beepType) override;
     void ShowLanguageDialog(QWidget* owner) override;
+    QString DriveStatusCode() override;
+    QString StatusText(const QString& code) override;
+    QString StatusIconKey(const QString& code) override;
+    void ShowDriveStatusWindow(QWidget* owner) override;
     void ShowTipOfTheDay(QWidget* owner) override;
     void ShowAboutBox(QWidget* owner) override;
     void OpenWebEntry(int entry) override;

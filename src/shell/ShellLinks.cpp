@@ -9,7 +9,6 @@
 #include "shell/ShellModel.h"
 #include "shell/ShellServices.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
@@ -249,7 +248,8 @@ void SendCurrentProjectByMail() {
     project = s.Project();
     if (project.path.isEmpty()) return;
     if (saveAsked && project.modified) return;
-    SendProjectByMail(QString(), project.path, QString(), QString());
+    // The program's services attach the project file (SendProjectByMail below).
+    s.SendProjectByMail();
 }
 
 }  // namespace torqa::shell

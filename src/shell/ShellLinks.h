@@ -97,7 +97,9 @@ void SendProjectByMail(const QString& recipient, const QString& attachment, cons
 
 // File > Send: a project never saved goes through Save As first; a modified one
 // asks "msg" 1052 (Yes saves, No sends the file as last saved, Cancel ends).
-// A cancelled or failed save sends nothing.
+// A cancelled or failed save sends nothing. The mail itself goes through the
+// shell services' SendProjectByMail, which the program implements with the
+// function above and the project's path.
 void SendCurrentProjectByMail();
 
 // ---- Error report ------------------------------------------------------------------------

@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolBar>
@@ -159,7 +158,7 @@ Sobre::Sobre(QWidget* owner) : QDialog(owner) {
     licence_->setText(Tr(QStringLiteral("but"), 9711, "Licence agreement", true));
     licence_->setToolTip(Tr(QStringLiteral("buttip"), 9711, "Licence agreement"));
     commandOK_->setText(Tr(QStringLiteral("cmd"), 11, "OK"));
-    QIcon licenceIcon = s.Icon(QStringLiteral("RelatorioTexto"), 16);
+    QIcon licenceIcon = s.Icon(QStringLiteral("RelatórioTexto"), 16);
     if (licenceIcon.isNull() && qApp) licenceIcon = qApp->style()->standardIcon(QStyle::SP_FileDialogDetailedView);
     licence_->setIcon(licenceIcon);
 

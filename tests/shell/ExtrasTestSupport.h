@@ -64,6 +64,12 @@ public:
         project.modified = false;
     }
 
+    // As the program does: the project's file goes to the mail program.
+    void SendProjectByMail() override {
+        Log("SendProjectByMail");
+        shell::SendProjectByMail(QString(), project.path, QString(), QString());
+    }
+
     QString saveAsPath;        // empty: the dialog is cancelled
     bool saveSucceeds = true;  // false: the write fails and the project stays as it was
 };

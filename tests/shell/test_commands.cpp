@@ -201,6 +201,18 @@ TEST(WindowFitting, FitsAroundThePageInsideTheWorkArea) {
     EXPECT_GE(pai->frameGeometry().y(), 50);
 }
 
+TEST(WindowFitting, BandsDraggedToAnotherRowRefitTheWindow) {
+    RecordingServices services;
+    auto pai = Start(services);
+    ASSERT_EQ(pai->centralWidget()->size(), pai->ActivePage()->size());
+    const int before = pai->height();
+    // The report toolbar starts a row of its own, as a drag of the band would do.
+    pai->insertToolBarBreak(pai->Toolbar(2));
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_GT(pai->height(), before);
+    EXPECT_EQ(pai->centralWidget()->size(), pai->ActivePage()->size());
+}
+
 TEST(WindowFitting, AutoFitOffOrMaximisedOnlySetsTheMenuItem) {
     RecordingServices services;
     auto pai = Start(services);
@@ -220,33 +232,34 @@ TEST(WindowFitting, AutoFitOffOrMaximisedOnlySetsTheMenuItem) {
 
 TEST(SendProject, SavesFirstWhenNeeded) {
     struct Case { const char* what; bool path; bool modified; std::deque<platform::MessageAnswer> answers;
-                  bool saveAsGivesPath; std::vector<std::string> calls; bool saveFails; };
+                  bool saveAsGivesPath; std::vector<std::string> calls; };
     using A = platform::MessageAnswer;
     const Case cases[] = {
-        {"never saved, Save As cancelled", false, true, {}, false, {"ShowSaveProjectAsDialog"}, false},
-        {"never saved, Save As done", false, true, {}, true, {"ShowSaveProjectAsDialog", "SendProjectByMail"}, false},
-        {"modified, cancel", true, true, {A::Cancel}, false, {}, false},
-        {"modified, no", true, true, {A::No}, false, {"SendProjectByMail"}, false},
-        {"modified, yes", true, true, {A::Yes}, false, {"SaveCurrentProject", "SendProjectByMail"}, false},
-        {"saved", true, false, {}, false, {"SendProjectByMail"}, false},
-        // A save the user asked for that fails (or whose Save As is cancelled) sends nothing stale.
-        {"modified, yes, the save fails", true, true, {A::Yes}, false, {"SaveCurrentProject"}, true},
+        {"never saved, Save As cancelled", false, true, {}, false, {"ShowSaveProjectAsDialog"}},
+        {"never saved, Save As done", false, true, {}, true, {"ShowSaveProjectAsDialog", "SendProjectByMail"}},
+        {"modified, cancel", true, true, {A::Cancel}, false, {}},
+        {"modified, no", true, true, {A::No}, false, {"SendProjectByMail"}},
+        {"modified, yes", true, true, {A::Yes}, false, {"SaveCurrentProject", "SendProjectByMail"}},
+        {"modified, yes, the save fails", true, true, {A::Yes}, false, {"SaveCurrentProject"}},
+        {"saved", true, false, {}, false, {"SendProjectByMail"}},
     };
     for (const Case& c : cases) {
         struct Services : RecordingServices {
             bool giveSaveAsPath = false;
+            bool saveFails = false;
             void ShowSaveProjectAsDialog() override {
                 RecordingServices::ShowSaveProjectAsDialog();
-                if (giveSaveAsPath) project.path = QStringLiteral("/p/new.tqa");
+                if (!giveSaveAsPath) return;
+                project.path = QStringLiteral("/p/new.tqa");
+                project.modified = false;
             }
-            bool failSave = false;
             void SaveCurrentProject() override {
                 RecordingServices::SaveCurrentProject();
-                project.modified = failSave;
+                if (!saveFails) project.modified = false;
             }
         } services;
         services.giveSaveAsPath = c.saveAsGivesPath;
-        services.failSave = c.saveFails;
+        services.saveFails = std::string(c.what).find("fails") != std::string::npos;
         auto pai = Start(services);
         services.project.path = c.path ? QStringLiteral("/p/x.tqa") : QString();
         services.project.modified = c.modified;
@@ -255,7 +268,9 @@ TEST(SendProject, SavesFirstWhenNeeded) {
         pai->Action("MenuArquivoEnviar")->trigger();
         EXPECT_EQ(services.calls, c.calls) << c.what;
         EXPECT_EQ(messages.shown.size(), c.answers.size()) << c.what;
-        if (!messages.shown.empty()) EXPECT_EQ(messages.shown[0].buttons, platform::MessageButtons::YesNoCancel);
+        if (!messages.shown.empty()) {
+            EXPECT_EQ(messages.shown[0].buttons, platform::MessageButtons::YesNoCancel);
+        }
     }
 }
 

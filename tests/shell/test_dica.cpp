@@ -5,6 +5,7 @@
 
 #include "platform/testing/Fakes.h"
 #include "shell/Dica.h"
+#include "shell/ProgramServices.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -260,25 +261,31 @@ TEST(Dica, LayoutFollowsTheDesign) {
 }
 
 TEST(Dica, ScreenshotOfTheWindow) {
-    ExtrasServices services{RealLanguageFile("English.lng")};
+    // As the program shows it: its own services (translation, fonts, icons).
+    torqa::testing::TestApp();
+    core::ResetSettings();
+    shell::ProgramServices services;
+    core::AppSettings().IdiomaArquivo = RealLanguageFile("English.lng");
+    core::AppSettings().DicaDoDia = true;
     torqa::testing::ScriptedRandom random;
     random.values = {0.0};
-    core::AppSettings().DicaDoDia = true;
-    Dica dica;
-    dica.ButtonClick(QStringLiteral("Próximo"));  // the status tip, F4
-    dica.show();
-    QTest::qWait(20);
     const QString folder = QStringLiteral(TORQA_BIN_DIR "/../screenshots");
     QDir().mkpath(folder);
-    const QImage image = dica.grab().toImage();
-    EXPECT_EQ(image.size(), dica.size());
-    EXPECT_TRUE(image.save(folder + QStringLiteral("/Dica.png")));
-    // The band is blue, the panel white, the heading band grey.
-    EXPECT_EQ(image.pixelColor(8 + 200, 8 + 120), QColor(Qt::white));
-    EXPECT_EQ(image.pixelColor(8 + 300, 8 + 2), QColor(204, 204, 204));
-
-    // The Portuguese window too.
-    ExtrasServices pt{RealLanguageFile("Portugues.lng")};
+    {
+        Dica dica;
+        dica.ButtonClick(QStringLiteral("Próximo"));  // the item pages' navigation keys
+        dica.show();
+        QTest::qWait(20);
+        const QImage image = dica.grab().toImage();
+        EXPECT_EQ(image.size(), dica.size());
+        EXPECT_TRUE(image.save(folder + QStringLiteral("/Dica.png")));
+        // The panel is white, the heading band grey, the check box ticked.
+        EXPECT_EQ(image.pixelColor(8 + 200, 8 + 120), QColor(Qt::white));
+        EXPECT_EQ(image.pixelColor(8 + 300, 8 + 2), QColor(204, 204, 204));
+        EXPECT_TRUE(dica.CheckDicas()->isChecked());
+        EXPECT_FALSE(dica.Button(QStringLiteral("Próximo"))->icon().isNull());
+    }
+    core::AppSettings().IdiomaArquivo = RealLanguageFile("Portugues.lng");
     Dica dicaPt;
     dicaPt.show();
     QTest::qWait(20);

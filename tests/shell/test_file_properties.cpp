@@ -77,7 +77,10 @@ TEST(FileProperties, SizeTextGivesTheExactBytes) {
     const QLocale locale;
     EXPECT_TRUE(SizeText(12601, QStringLiteral("bytes")).endsWith(QStringLiteral("(") + locale.toString(12601) +
                                                                   QStringLiteral(" bytes)")));
-    EXPECT_TRUE(SizeText(0, QStringLiteral("bytes")).endsWith(QStringLiteral("(0 bytes)")));
+    EXPECT_EQ(SizeText(0, QStringLiteral("bytes")), QStringLiteral("0 bytes"));
+    EXPECT_EQ(SizeText(1023, QStringLiteral("bytes")), locale.toString(1023) + QStringLiteral(" bytes"));
+    EXPECT_TRUE(SizeText(1024, QStringLiteral("bytes")).endsWith(QStringLiteral("(") + locale.toString(1024) +
+                                                                 QStringLiteral(" bytes)")));
 }
 
 TEST(FileProperties, TheWindowShowsEveryFact) {
@@ -98,6 +101,10 @@ TEST(FileProperties, TheWindowShowsEveryFact) {
     EXPECT_FALSE(dialog.Value(931107).isEmpty());
     EXPECT_EQ(dialog.Value(931108), QStringLiteral("rw-------"));
     EXPECT_TRUE(dialog.Value(931109).startsWith(facts.owner));
+    dialog.show();
+    const QString folder = QStringLiteral(TORQA_BIN_DIR "/../screenshots");
+    QDir().mkpath(folder);
+    EXPECT_TRUE(dialog.grab().toImage().save(folder + QStringLiteral("/FileProperties.png")));
     // Every caption comes from the language file.
     for (int tag = 931101; tag <= 931109; ++tag) {
         const QString caption = core::Translate(QStringLiteral("lbl"), static_cast<long long>(tag));

@@ -3,6 +3,7 @@
 
 #include "core/Language.h"
 #include "core/Settings.h"
+#include "platform/AppShell.h"
 #include "shell/Pai.h"
 #include "shell/ReportPage.h"
 #include "shell/Startup.h"
@@ -88,3 +89,27 @@ INSTANTIATE_TEST_SUITE_P(Shell, LanguageFiles, ::testing::Values(LanguageCase{"E
                          [](const ::testing::TestParamInfo<LanguageCase>& info) {
                              return std::string(info.param.file).substr(0, std::string(info.param.file).find('.'));
                          });
+
+TEST(LanguageChange, TheMainWindowFollowsTheNewLanguage) {
+    LanguageServices services;
+    const QString folder = QStringLiteral(TORQA_BIN_DIR "/Languages/");
+    core::AppSettings().IdiomaArquivo = folder + QStringLiteral("English.lng");
+    StartupOptions options;
+    options.showSplash = false;
+    auto pai = RunStartup(QString(), options);
+    ASSERT_TRUE(pai);
+    EXPECT_EQ(pai->Action("MenuArquivoNovo")->text(), QStringLiteral("&New"));
+    EXPECT_EQ(pai->Page(kCapa)->TitleText(), QStringLiteral("Cover Page"));
+    // What the language dialog does on OK: the new file, the main window translated, the page refreshed.
+    core::AppSettings().IdiomaArquivo = folder + QStringLiteral("Portugues.lng");
+    platform::CurrentShell().TraduzirPai();
+    platform::CurrentShell().Exibir();
+    EXPECT_EQ(pai->Action("MenuArquivoNovo")->text(), QStringLiteral("&Novo"));
+    EXPECT_EQ(pai->Action("MenuExibirPágina4")->text(), QStringLiteral("Ú&ltimo item\t     End"));
+    EXPECT_EQ(pai->ToolbarButton(1, QStringLiteral("Abrir"))->toolTip(), QStringLiteral("Abrir projeto"));
+    EXPECT_EQ(pai->BandCaption(4)->text(), QStringLiteral("Navegação"));
+    EXPECT_EQ(pai->Page(kCapa)->TitleText(), QStringLiteral("Capa"));
+    EXPECT_EQ(pai->StatusText()->text(),
+              QStringLiteral("Novo projeto: adicione um item de transmissão para começar."));
+    core::AppSettings().IdiomaArquivo.clear();
+}

@@ -33,10 +33,6 @@ std::unique_ptr<Pai> Start(RecordingServices& services) {
     return pai;
 }
 
-bool Called(const RecordingServices& s, const std::string& call) {
-    return std::find(s.calls.begin(), s.calls.end(), call) != s.calls.end();
-}
-
 QToolButton* ButtonOf(Pai& pai, int toolbar, const QString& key) {
     return qobject_cast<QToolButton*>(pai.Toolbar(toolbar)->widgetForAction(pai.ToolbarButton(toolbar, key)));
 }
@@ -103,6 +99,20 @@ TEST(PaiLoad, LogoByResolution) {
     ASSERT_TRUE(large.Load());
     EXPECT_FALSE(large.SmallLogo());
     EXPECT_EQ(large.ImageListLogo().size(), QSize(281, 101));
+}
+
+TEST(PaiLoad, DisplayChangeReadsTheMetricsAgain) {
+    RecordingServices services;
+    services.Settings().TwipsPerPixelX = 12.0f;  // as if started on a 120 dpi screen
+    services.Settings().TwipsPerPixelY = 12.0f;
+    Pai pai;
+    ASSERT_TRUE(pai.Load());
+    EXPECT_FALSE(pai.SmallLogo());
+    pai.DisplayChanged();  // the offscreen screen has 96 dpi
+    EXPECT_FLOAT_EQ(services.Settings().TwipsPerPixelX, 15.0f);
+    EXPECT_FLOAT_EQ(services.Settings().TwipsPerPixelY, 15.0f);
+    EXPECT_TRUE(pai.SmallLogo());
+    EXPECT_EQ(pai.ImageListLogo().size(), QSize(225, 81));
 }
 
 TEST(PaiTranslation, MenusButtonsAndBandTitlesComeFromTheLanguageFile) {

@@ -223,6 +223,11 @@ TEST(LicenceAgreement, TheShippedTextsAreBesideTheSources) {
     }
 }
 
+TEST(LicenceAgreement, BothTextsLieBesideTheBuiltProgram) {
+    for (int id : {1046, 1033})
+        EXPECT_TRUE(QFileInfo(LicenceAgreementPath(QStringLiteral(TORQA_BIN_DIR), id)).isFile()) << id;
+}
+
 TEST(ShellOpenDocument, EmptyPathBeepsOnly) {
     Desktop d;
     ShellOpenDocument(QString(), false);
@@ -398,13 +403,15 @@ TEST(SendCommand, ScriptedAnswers) {
     using A = platform::MessageAnswer;
     const SendCase cases[] = {
         {"never saved, Save As cancelled", false, true, false, true, std::nullopt, {"ShowSaveProjectAsDialog"}, false},
-        {"never saved, Save As confirmed", false, true, true, true, std::nullopt, {"ShowSaveProjectAsDialog"}, true},
+        {"never saved, Save As confirmed", false, true, true, true, std::nullopt,
+         {"ShowSaveProjectAsDialog", "SendProjectByMail"}, true},
         {"never saved, Save As fails", false, true, true, false, std::nullopt, {"ShowSaveProjectAsDialog"}, false},
         {"modified, Cancel", true, true, false, true, A::Cancel, {}, false},
-        {"modified, No sends the last saved file", true, true, false, true, A::No, {}, true},
-        {"modified, Yes saves then sends", true, true, false, true, A::Yes, {"SaveCurrentProject"}, true},
+        {"modified, No sends the last saved file", true, true, false, true, A::No, {"SendProjectByMail"}, true},
+        {"modified, Yes saves then sends", true, true, false, true, A::Yes, {"SaveCurrentProject", "SendProjectByMail"},
+         true},
         {"modified, Yes but the save fails", true, true, false, false, A::Yes, {"SaveCurrentProject"}, false},
-        {"saved and unchanged", true, false, false, true, std::nullopt, {}, true},
+        {"saved and unchanged", true, false, false, true, std::nullopt, {"SendProjectByMail"}, true},
     };
     for (const SendCase& c : cases) {
         QTemporaryDir dir;

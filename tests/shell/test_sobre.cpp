@@ -4,6 +4,7 @@
 
 #include "core/SystemFacts.h"
 #include "platform/testing/Fakes.h"
+#include "shell/ProgramServices.h"
 #include "shell/ShellModel.h"
 #include "shell/Sobre.h"
 
@@ -132,19 +133,25 @@ TEST(Sobre, OkAndEscCloseF1DoesNothing) {
 }
 
 TEST(Sobre, ScreenshotOfTheBox) {
-    ExtrasServices services;
-    Sobre box;
-    box.show();
-    QTest::qWait(20);
+    // As the program shows it: its own services (translation, fonts, icons).
+    torqa::testing::TestApp();
+    core::ResetSettings();
+    ProgramServices services;
+    core::AppSettings().IdiomaArquivo = RealLanguageFile("English.lng");
     const QString folder = QStringLiteral(TORQA_BIN_DIR "/../screenshots");
     QDir().mkpath(folder);
-    const QImage image = box.grab().toImage();
-    EXPECT_TRUE(image.save(folder + QStringLiteral("/Sobre.png")));
-    // The header fades from white at the left to blue at the right.
-    EXPECT_EQ(image.pixelColor(0, 66), QColor(255, 255, 255));
-    EXPECT_EQ(image.pixelColor(432, 66), QColor(0, 140, 255));
-
-    ExtrasServices pt{RealLanguageFile("Portugues.lng")};
+    {
+        Sobre box;
+        box.show();
+        QTest::qWait(20);
+        const QImage image = box.grab().toImage();
+        EXPECT_TRUE(image.save(folder + QStringLiteral("/Sobre.png")));
+        // The header fades from white at the left to blue at the right.
+        EXPECT_EQ(image.pixelColor(0, 66), QColor(255, 255, 255));
+        EXPECT_EQ(image.pixelColor(432, 66), QColor(0, 140, 255));
+        EXPECT_EQ(box.VersionLabel()->text().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Version 3.00.0002"));
+    }
+    core::AppSettings().IdiomaArquivo = RealLanguageFile("Portugues.lng");
     Sobre boxPt;
     boxPt.show();
     QTest::qWait(20);

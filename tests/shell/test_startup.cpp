@@ -154,7 +154,9 @@ TEST(Startup, TipOfTheDayFollowsItsSetting) {
         const auto calls = RunAndRecord(services, QString(), &pai);
         const bool shown = std::find(calls.begin(), calls.end(), "ShowTipOfTheDay") != calls.end();
         EXPECT_EQ(shown, tip);
-        if (shown) EXPECT_EQ(calls.back(), "ShowTipOfTheDay");  // after the project was made
+        if (shown) {
+            EXPECT_EQ(calls.back(), "ShowTipOfTheDay");  // after the project was made
+        }
     }
 }
 
