@@ -1,17 +1,47 @@
 // Torqa: design of V-belt drives.
-#include "core/Language.h"
-#include "core/Settings.h"
-#include "core/SystemFacts.h"
+#include "engineering/CalculationChain.h"
+#include "gui/DesktopSeams.h"
+#include "platform/MessageService.h"
+#include "project/WorkingItemSource.h"
+#include "shell/Pai.h"
+#include "shell/ProgramServices.h"
+#include "shell/Startup.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
-    torqa::core::DetectOperatingSystem();
-    // Without a screen the logical resolution is the standard 96 dpi: 1440 / 96 twips per pixel.
-    torqa::core::AppSettings().TwipsPerPixelX = 15.0f;
-    torqa::core::AppSettings().TwipsPerPixelY = 15.0f;
-    torqa::core::LoadSettings();
-    if (!torqa::core::SelectLanguageFile()) return 1;
-    return 0;
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Torqa"));
+    QApplication::setOrganizationName(QStringLiteral("Kelvo"));
+
+    torqa::gui::InstallDesktopSeams();
+    torqa::shell::ProgramServices services;
+    // The report pages compute the current item through the calculation chain,
+    // which reads the working item table.
+    torqa::SetDriveItemSource(&torqa::project::WorkingItemSource());
+    torqa::shell::SetCalculateDriveHook(static_cast<void (*)(int)>(&torqa::CalculateDrive));
+
+    // With TORQA_STARTUP_PROBE set, the program reports how long it took until
+    // the cover page was on screen and ends there (the start-up benchmark and
+    // the tests that run the program use it). Nobody can answer a message box
+    // in such a run, so messages go to standard error.
+    torqa::shell::StartupOptions options;
+    if (qEnvironmentVariableIsSet("TORQA_STARTUP_PROBE")) {
+        torqa::platform::SetMessageService(nullptr);
+        options.onCoverShown = [&] {
+            std::printf("cover-shown-ms %.3f\n", sinceStart.nsecsElapsed() / 1e6);
+            std::fflush(stdout);
+            std::_Exit(0);
+        };
+    }
+    const QString commandLine = torqa::shell::CommandLinePath(QCoreApplication::arguments());
+    std::unique_ptr<torqa::shell::Pai> pai = torqa::shell::RunStartup(commandLine, options);
+    if (!pai) return 1;
+    return app.exec();
 }

@@ -1,10 +1,17 @@
 # Runs the torqa executable in a private folder layout and checks its exit code.
+# The tests set TORQA_STARTUP_PROBE: the program ends once its cover page is shown,
+# and messages go to standard error instead of a window.
 #   -DTORQA_EXE=<path> -DWORK=<folder> -DLANGUAGES=<folder or empty> -DEXPECT=zero|nonzero
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/bin" "${WORK}/config")
 file(COPY "${TORQA_EXE}" DESTINATION "${WORK}/bin")
 if(LANGUAGES)
   file(COPY "${LANGUAGES}" DESTINATION "${WORK}/bin")
+endif()
+# The program also needs its template database beside it to get past start-up.
+get_filename_component(_exe_dir "${TORQA_EXE}" DIRECTORY)
+if(EXISTS "${_exe_dir}/tpl.wdb")
+  file(COPY "${_exe_dir}/tpl.wdb" DESTINATION "${WORK}/bin")
 endif()
 get_filename_component(_exe_name "${TORQA_EXE}" NAME)
 set(ENV{XDG_CONFIG_HOME} "${WORK}/config")

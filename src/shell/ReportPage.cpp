@@ -1,0 +1,106 @@
+#include "shell/ReportPage.h"
+
+#include "numeric/CalculationError.h"
+#include "platform/MessageService.h"
+#include "shell/Pai.h"
+#include "shell/ShellServices.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace torqa::shell {
+
+QString ReportPageName(int index) {
+    switch (index) {
+    case kCapa: return QStringLiteral("RelatórioCapa");
+    case kDados: return QStringLiteral("RelatórioDados");
+    case kDrive: return QStringLiteral("RelatórioDrive");
+    case kPolias: return QStringLiteral("RelatórioPolias");
+    case kMontagem: return QStringLiteral("RelatórioMontagem");
+    default: return {};
+    }
+}
+
+ReportPage::ReportPage(int index, Pai* pai, QWidget* parent) : QWidget(parent), index_(index), pai_(pai) {
+    setObjectName(ReportPageName(index));
+    setProperty("tag", QStringLiteral("100"));
+    // The client area behind the pages is dark; a page paints its own white sheet.
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+    setFocusPolicy(Qt::StrongFocus);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 24, 24, 24);
+    title_ = new QLabel(this);
+    title_->setObjectName(QStringLiteral("LabelTítulo"));
+    title_->setProperty("tag", QStringLiteral("100"));
+    title_->setTextFormat(Qt::PlainText);
+    QFont f = title_->font();
+    f.setPointSize(16);
+    f.setBold(true);
+    title_->setFont(f);
+    item_ = new QLabel(this);
+    item_->setObjectName(QStringLiteral("LabelItem"));
+    item_->setProperty("tag", QStringLiteral("100"));
+    item_->setTextFormat(Qt::PlainText);
+    layout->addWidget(title_);
+    layout->addWidget(item_);
+    layout->addStretch(1);
+    // A page's size is its own (the main window fits around it); the report issues give the real sizes.
+    setFixedSize(720, 480);
+    move(0, 0);
+    hide();
+}
+
+QString ReportPage::TitleText() const {
+    return Services().Translate(QStringLiteral("mnu"), 5210 + index_, ReportPageName(index_), true);
+}
+
+QString ReportPage::ItemText() const { return item_->text(); }
+
+void ReportPage::Exibir() {
+    const ProjectFacts project = Services().Project();
+    if (isVisible()) {
+        if (project.currentItem > 0) {
+            if (CalculateDriveHook calc = GetCalculateDriveHook()) {
+                ++calculations_;
+                try {
+                    calc(project.currentItem);
+                } catch (const CalculationError& e) {
+                    pai_->ShowCalculationError(e.number(), QString::fromStdString(e.description()));
+                }
+            }
+        }
+        pai_->AtualizarMenuBarras();
+    }
+    title_->setText(TitleText());
+    item_->setText(index_ == kCapa ? project.title : project.currentItemTag);
+    pai_->AtualizarStatus();
+    pai_->AjustarJanela();
+}
+
+void ReportPage::keyPressEvent(QKeyEvent* event) {
+    if (HasKeyPreview()) {
+        int n = 0;
+        switch (event->key()) {
+        case Qt::Key_Home: n = 1; break;
+        case Qt::Key_PageUp: n = 2; break;
+        case Qt::Key_PageDown: n = 3; break;
+        case Qt::Key_End: n = 4; break;
+        default: break;
+        }
+        if (n) {
+            Services().GoToItem(n);
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace torqa::shell

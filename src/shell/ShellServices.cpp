@@ -1,0 +1,93 @@
+#include "shell/ShellServices.h"
+
+#include "numeric/Numeric.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace torqa::shell {
+
+namespace {
+ShellServices gDefaultServices;
+ShellServices* gServices = &gDefaultServices;
+CalculateDriveHook gCalculateDrive = nullptr;
+}  // namespace
+
+TwipsRect ShellServices::WorkArea() {
+    QRect r(0, 0, 1024, 768);
+    if (QScreen* s = QGuiApplication::primaryScreen()) r = s->availableGeometry();
+    auto tw = [](int px, float tpp) { return static_cast<std::int32_t>(RoundHalfEven(px * double(tpp))); };
+    return {tw(r.x(), TwipsPerPixelX()), tw(r.y(), TwipsPerPixelY()), tw(r.width(), TwipsPerPixelX()), tw(r.height(), TwipsPerPixelY())};
+}
+
+bool ShellServices::FontAvailable(const QString& family) {
+    const QStringList families = QFontDatabase::families();
+    return families.contains(family, Qt::CaseInsensitive);
+}
+
+QString ShellServices::StatusText(const QString& code) {
+    return Translate(QStringLiteral("sta"), code.toInt(), code);
+}
+
+QString ShellServices::StatusIconKey(const QString& code) {
+    if (code.size() < 2) return {};
+    switch (code.at(1).toLatin1()) {
+    case '1': return code.startsWith(QLatin1Char('1')) ? QStringLiteral("Informação") : QStringLiteral("OK");
+    case '2': return QStringLiteral("Exclamação");
+    case '3': return QStringLiteral("Erro");
+    default: return {};
+    }
+}
+
+ShellServices& Services() { return *gServices; }
+void SetServices(ShellServices* services) { gServices = services ? services : &gDefaultServices; }
+
+void SetCalculateDriveHook(CalculateDriveHook hook) { gCalculateDrive = hook; }
+CalculateDriveHook GetCalculateDriveHook() { return gCalculateDrive; }
+
+float TwipsPerPixelX() {
+    const float t = core::AppSettings().TwipsPerPixelX;
+    return t > 0 ? t : 15.0f;
+}
+float TwipsPerPixelY() {
+    const float t = core::AppSettings().TwipsPerPixelY;
+    return t > 0 ? t : 15.0f;
+}
+void SetTwipsPerPixel(float x, float y) {
+    core::AppSettings().TwipsPerPixelX = x > 0 ? x : 15.0f;
+    core::AppSettings().TwipsPerPixelY = y > 0 ? y : 15.0f;
+}
+
+BandSettings ReadBands(const core::Settings& s) {
+    BandSettings b;
+    b.positions = s.BandPositions;
+    b.newRows = s.BandNewRows;
+    b.widthsTwips = s.BandWidths;
+    b.visible = s.BandVisible;
+    b.captions = s.BandCaptions;
+    b.iconSizes = s.BandIconSizes;
+    return b;
+}
+
+void WriteBands(core::Settings& s, const BandSettings& b) {
+    s.BandPositions = b.positions;
+    s.BandNewRows = b.newRows;
+    s.BandWidths = b.widthsTwips;
+    s.BandVisible = b.visible;
+    s.BandCaptions = b.captions;
+    s.BandIconSizes = b.iconSizes;
+}
+
+TwipsRect StoredPlacement(const core::Settings& s) {
+    return {s.MainWindowLeft, s.MainWindowTop, s.MainWindowWidth, s.MainWindowHeight};
+}
+
+void StorePlacement(core::Settings& s, const TwipsRect& p) {
+    s.MainWindowLeft = p.left;
+    s.MainWindowTop = p.top;
+    s.MainWindowWidth = p.width;
+    s.MainWindowHeight = p.height;
+}
+
+}  // namespace torqa::shell
