@@ -25,6 +25,7 @@
 #include <QToolBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QTextDocument>
 #include <QWindow>
 
 #include <algorithm>
@@ -44,6 +45,11 @@ int IconPixels(int sizeSetting) {
     case 3: return 32;
     default: return 24;
     }
+}
+
+// Tool tips are shown as plain text even when a language text looks like markup.
+QString PlainToolTip(const QString& text) {
+    return Qt::mightBeRichText(text) ? QStringLiteral("<qt>") + text.toHtmlEscaped() + QStringLiteral("</qt>") : text;
 }
 
 const char* const kPageKeyNames[4] = {"Home", "Page Up", "Page Down", "End"};
@@ -403,7 +409,7 @@ void Pai::TraduzirPai() {
             const int number = tag.toInt();
             const QString key = a->property("key").toString();
             a->setText(s.Translate(QStringLiteral("but"), number, key));
-            a->setToolTip(s.Translate(QStringLiteral("buttip"), number, key));
+            a->setToolTip(PlainToolTip(s.Translate(QStringLiteral("buttip"), number, key)));
         }
         // Band title, shown as the band's caption when its flag says so.
         const QString title = s.Translate(QStringLiteral("tlb"), ToolbarTitleKey(t), ToolbarObjectName(t));
@@ -540,7 +546,7 @@ void Pai::AtualizarStatus() {
     statusIcon_->setPixmap(s.Icon(s.StatusIconKey(shown), px).pixmap(px, px));
     statusIcon_->setFixedSize(px, px);
     statusText_->setText(shown.isEmpty() ? QString() : s.StatusText(shown));
-    statusPanel_->setToolTip(s.Translate(QStringLiteral("sta"), tipKey, QStringLiteral("Status")));
+    statusPanel_->setToolTip(PlainToolTip(s.Translate(QStringLiteral("sta"), tipKey, QStringLiteral("Status"))));
 }
 
 // ---------------------------------------------------------------------------------

@@ -150,6 +150,11 @@ public:
         messages.push_back({title, topic, text, iconKey, pictureKey, beep});
     }
     QString DriveStatusCode() override { return driveStatusCode; }
+    QIcon Icon(const QString& key, int pixels) override {
+        iconRequests.emplace_back(key, pixels);
+        return {};
+    }
+    std::vector<std::pair<QString, int>> iconRequests;
     std::vector<Message> messages;
     QString driveStatusCode;
 

@@ -95,6 +95,22 @@ TEST(StatusPanel, CodeAndToolTipForEveryPageAndProjectState) {
         EXPECT_EQ(pai->StatusPanel()->toolTip(), QStringLiteral("&[sta %1]").arg(QString::fromUtf8(c.tip))) << what;
         // On an item page with items the project code keeps its last value.
         EXPECT_EQ(pai->ProjectStatusCode(), QString::fromUtf8(c.projectCode)) << what;
+        // The picture: information for 111, exclamation for 121 to 124, the drive's by its level.
+        ASSERT_FALSE(services.iconRequests.empty());
+        EXPECT_EQ(services.iconRequests.back().first, services.StatusIconKey(QString::fromUtf8(c.shown))) << what;
+        EXPECT_EQ(services.iconRequests.back().second, 24) << what;
+    }
+}
+
+TEST(StatusPanel, IconSizeFollowsItsSetting) {
+    for (int size = 1; size <= 3; ++size) {
+        RecordingServices services;
+        services.Settings().BarraStatusIcones = static_cast<std::int16_t>(size);
+        auto pai = Start(services);
+        pai->Exibir();
+        ASSERT_FALSE(services.iconRequests.empty());
+        EXPECT_EQ(services.iconRequests.back(), std::make_pair(QStringLiteral("Informação"), 8 + 8 * size));
+        EXPECT_EQ(pai->statusBar()->height(), 8 + 8 * size + 4);
     }
 }
 

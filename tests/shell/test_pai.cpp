@@ -430,3 +430,16 @@ TEST(PaiShell, InstallsItselfAsTheMainWindowSeam) {
     pai.reset();
     EXPECT_TRUE(platform::CurrentShell().ActivePageIsCover());  // the no-op shell again
 }
+
+TEST(PaiTranslation, ToolTipsThatLookLikeMarkupStayPlainText) {
+    struct Markup : RecordingServices {
+        QString Translate(const QString& section, int number, const QString& design, bool strip) override {
+            if (section == QStringLiteral("buttip")) return QStringLiteral("<b>Open</b> & more");
+            return RecordingServices::Translate(section, number, design, strip);
+        }
+    } services;
+    Pai pai;
+    ASSERT_TRUE(pai.Load());
+    EXPECT_EQ(pai.ToolbarButton(1, QStringLiteral("Abrir"))->toolTip(),
+              QStringLiteral("<qt>&lt;b&gt;Open&lt;/b&gt; &amp; more</qt>"));
+}
