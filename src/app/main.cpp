@@ -1,4 +1,5 @@
 // Torqa: design of V-belt drives.
+#include "core/EngineBindings.h"
 #include "engineering/CalculationChain.h"
 #include "gui/DesktopSeams.h"
 #include "platform/MessageService.h"
@@ -25,6 +26,9 @@ int main(int argc, char* argv[]) {
     // The report pages compute the current item through the calculation chain,
     // which reads the working item table.
     torqa::SetDriveItemSource(&torqa::project::WorkingItemSource());
+    // Its display texts come from the language file in use, and an undefined
+    // size-series key is reported in a message box.
+    torqa::core::InstallEngineBindings();
     torqa::shell::SetCalculateDriveHook(static_cast<void (*)(int)>(&torqa::CalculateDrive));
 
     // With TORQA_STARTUP_PROBE set, the program reports how long it took until
