@@ -378,8 +378,9 @@ bool NewProject() {
     {
         BusyScope busy;
         ProjectDocument& doc = Document();
-        doc.ProjectInfo = ProjectInfo{};
-        doc.ProjectInfo.Date = TodayDayNumber();
+        // The rows go first: when they cannot be cleared the open project stays
+        // whole, header included, so a later save cannot write a blank header
+        // over its file.
         try {
             RecordStore& store = WorkingDatabase();
             store.DeleteAllRows();
@@ -387,6 +388,8 @@ bool NewProject() {
             ShowFileError(1031, QString(), e.number(), QString::fromStdString(e.description()));
             return false;
         }
+        doc.ProjectInfo = ProjectInfo{};
+        doc.ProjectInfo.Date = TodayDayNumber();
         doc.CurrentItemNumber = 0;
         RefreshItemCount();
         doc.ProjectPath.clear();

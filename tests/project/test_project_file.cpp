@@ -677,6 +677,23 @@ TEST_F(ProjectFileTest, NewProjectIsEmptyUntitledAndDatedToday) {
     }
 }
 
+TEST_F(ProjectFileTest, AFailedNewProjectLeavesTheOpenProjectAsItWas) {
+    // If the item rows cannot be cleared, the header must not be cleared either:
+    // a later save would otherwise write an empty header over the project's file.
+    OpenPrevious();
+    const ProjectDocument before = Document();
+    ASSERT_FALSE(before.ProjectInfo == ProjectInfo{});
+    WorkingDatabase().Close();
+    EXPECT_FALSE(NewProject());
+    EXPECT_EQ(Document().ProjectInfo, before.ProjectInfo);
+    EXPECT_EQ(Document().ProjectPath, before.ProjectPath);
+    EXPECT_EQ(Document().ProjectTitle, before.ProjectTitle);
+    EXPECT_TRUE(Document().ProjectModified);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].text.startsWith(T(1031)));
+    ASSERT_TRUE(OpenWorkingDatabase(QStringLiteral(TORQA_BIN_DIR), QString()));
+}
+
 TEST_F(ProjectFileTest, LongValuesAreReadWhole) {
     const QString longText = QString(1200, QLatin1Char('a')) + QStringLiteral("end");
     Document().ProjectInfo.Description = longText;
