@@ -2,6 +2,7 @@
 
 #include "engineering/DriveRecord.h"
 #include "numeric/CalculationError.h"
+#include "numeric/Numeric.h"
 
 #include <array>
 #include <limits>
@@ -123,12 +124,16 @@ bool InchTable(Table table) {
     return table == Table::RmaClassical || table == Table::RmaNarrow || table == Table::RmaLightDuty;
 }
 
-// The row of the last limit that the diameter passes.
+// The row of the last limit that the diameter passes. The inch tables compare
+// the diameter in inch at 10 significant digits, like the nominal diameter: a
+// pulley typed as 177.8 mm is the 7.0 in pulley of the limit "up to 7.0",
+// although 177.8 lies above 7.0 x 25.4 in double precision.
 const GrooveRow& RowFor(const GrooveRows& rows, bool inch, double d) {
+    const double size = inch ? RoundSignificantValue(d / kInch, 10) : d;
     const GrooveRow* chosen = &rows.front();
     for (std::size_t i = 1; i < rows.size(); ++i) {
-        const double limit = inch ? rows[i].limit * kInch : rows[i].limit;
-        const bool passed = rows[i].fromLimit ? d >= limit : d > limit;
+        const double limit = rows[i].limit;
+        const bool passed = rows[i].fromLimit ? size >= limit : size > limit;
         if (passed) chosen = &rows[i];
     }
     return *chosen;

@@ -101,6 +101,14 @@ const std::vector<OnePulleyCase> kPulleyCases = {
     {"D above 17", "311", 6, 1, 17.5 * kInch, 38, 0.33, 0.411 * kInch},
     {"E up to 24", "311", 7, 1, 24 * kInch, 36, 0.33, 0.496 * kInch},
     {"E above 24 deep", "311", 7, 2, 25 * kInch, 38, 0.33, 0.051 * kInch},
+    // Inch limits typed as millimetres: 177.8 mm is 7.0 in, although it lies above
+    // 7.0 x 25.4 in double precision.
+    {"B at 177.8 mm", "311", 4, 1, 177.8, 34, 0.33, 0.189 * kInch},
+    {"C at 304.8 mm", "311", 5, 1, 304.8, 36, 0.33, 0.276 * kInch},
+    {"D at 329.946 mm", "311", 6, 1, 329.946, 34, 0.33, 0.410 * kInch},
+    {"D at 431.8 mm", "311", 6, 2, 431.8, 36, 0.33, -0.009 * kInch},
+    {"E at 609.6 mm", "311", 7, 1, 609.6, 36, 0.33, 0.496 * kInch},
+    {"E at 609.61 mm", "311", 7, 1, 609.61, 38, 0.33, 0.496 * kInch},
     // RMA IP-22.
     {"3V at 3.49", "321", 3, 1, 3.49 * kInch, 36, 0.25, 0.181 * kInch},
     {"3V just above 3.49", "321", 3, 1, 3.49 * kInch + 0.001, 38, 0.25, 0.183 * kInch},
@@ -112,6 +120,10 @@ const std::vector<OnePulleyCase> kPulleyCases = {
     {"8V up to 15.99", "321", 5, 1, 15.99 * kInch, 38, 0.25, 0.575 * kInch},
     {"8V above 15.99 deep", "321", 5, 2, 16 * kInch, 40, 0.25, 0.316 * kInch},
     {"8V above 22.4", "321", 5, 1, 22.5 * kInch, 42, 0.25, 0.585 * kInch},
+    {"3V at 152.4 mm", "321", 3, 1, 152.4, 38, 0.25, 0.183 * kInch},
+    {"5V at 253.746 mm", "321", 4, 1, 253.746, 38, 0.25, 0.329 * kInch},
+    {"8V at 406.146 mm", "321", 5, 2, 406.146, 38, 0.25, 0.312 * kInch},
+    {"8V at 568.96 mm", "321", 5, 1, 568.96, 40, 0.25, 0.580 * kInch},
     // RMA IP-23: "from" limits include the limit, the last one needs more; extensions halved.
     {"2L below 1.5", "331", 1, 1, 1.49 * kInch, 32, 0.33, 0.176 * kInch / 2},
     {"2L from 1.5", "331", 1, 1, 1.5 * kInch, 34, 0.33, 0.182 * kInch / 2},
@@ -127,6 +139,9 @@ const std::vector<OnePulleyCase> kPulleyCases = {
     {"5L from 3.95", "331", 4, 1, 3.95 * kInch, 32, 0.33, 0.406 * kInch / 2},
     {"5L at 7.35 deep", "331", 4, 2, 7.35 * kInch, 34, 0.33, (0.426 - 0.3) * kInch / 2},
     {"5L above 7.35", "331", 4, 1, 7.4 * kInch, 38, 0.33, 0.461 * kInch / 2},
+    {"2L at 38.1 mm", "331", 1, 1, 38.1, 34, 0.33, 0.182 * kInch / 2},
+    {"3L at 106.68 mm", "331", 2, 1, 106.68, 36, 0.33, 0.203 * kInch / 2},
+    {"5L at 186.69 mm", "331", 4, 1, 186.69, 34, 0.33, 0.426 * kInch / 2},
 };
 
 std::string CaseName(const ::testing::TestParamInfo<OnePulleyCase>& info) {
