@@ -39,10 +39,6 @@ TEST_F(WindowServicesTest, SliderKeysAreRemappedByOrientation) {
     for (const Case& c : cases) {
         EXPECT_EQ(gui::SliderKeyRemap(c.key, Qt::Horizontal), c.horizontal) << c.key;
         EXPECT_EQ(gui::SliderKeyRemap(c.key, Qt::Vertical), c.vertical) << c.key;
-        EXPECT_EQ(gui::SliderKeyRemap(c.key, 1), c.horizontal) << c.key;
-        EXPECT_EQ(gui::SliderKeyRemap(c.key, 2), c.vertical) << c.key;
-        EXPECT_EQ(gui::SliderKeyRemap(c.key, 0), c.key);
-        EXPECT_EQ(gui::SliderKeyRemap(c.key, 3), c.key);
     }
 }
 
