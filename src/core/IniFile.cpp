@@ -182,23 +182,6 @@ struct Document {
     }
 };
 
-// Keeps a value on one line and makes it read back unchanged.
-QString EncodeValue(const QString& value) {
-    QString v = value;
-    for (QChar& c : v) {
-        if (c == QLatin1Char('\r')) c = QChar(23);
-        else if (c == QLatin1Char('\n')) c = QChar(20);
-    }
-    if (v.isEmpty()) return v;
-    const bool blankAtEnds = IsBlank(v.front()) || IsBlank(v.back()) || v.front() == QChar(0) ||
-                             v.back() == QChar(0);
-    const bool quotedAlready = v.size() >= 2 &&
-                               (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\'')) &&
-                               v.back() == v.front();
-    if (blankAtEnds || quotedAlready) return QLatin1Char('"') + v + QLatin1Char('"');
-    return v;
-}
-
 // Names must not break the line structure either.
 QString EncodeName(const QString& name) {
     QString n = TrimBlanks(name);
@@ -290,7 +273,7 @@ public:
             entries_[path] = std::move(e);
             it = entries_.find(path);
         }
-        it->second.doc.Set(EncodeName(section), EncodeName(key), EncodeValue(value));
+        it->second.doc.Set(EncodeName(section), EncodeName(key), EncodeIniValue(value));
     }
 
     bool Flush() {
@@ -381,5 +364,21 @@ bool WriteIniString(const QString& file, const QString& section, const QString& 
 bool FlushIniWrites() { return TheEngine().Flush(); }
 
 void ResetIniCache() { TheEngine().Reset(); }
+
+QString EncodeIniValue(const QString& value) {
+    QString v = value;
+    for (QChar& c : v) {
+        if (c == QLatin1Char('\r')) c = QChar(23);
+        else if (c == QLatin1Char('\n')) c = QChar(20);
+    }
+    if (v.isEmpty()) return v;
+    const bool blankAtEnds = IsBlank(v.front()) || IsBlank(v.back()) || v.front() == QChar(0) ||
+                             v.back() == QChar(0);
+    const bool quotedAlready = v.size() >= 2 &&
+                               (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\'')) &&
+                               v.back() == v.front();
+    if (blankAtEnds || quotedAlready) return QLatin1Char('"') + v + QLatin1Char('"');
+    return v;
+}
 
 }  // namespace torqa::core

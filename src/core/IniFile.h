@@ -42,6 +42,11 @@ QString ReadIniString(const QString& file, const QString& section, const QString
 bool WriteIniString(const QString& file, const QString& section, const QString& key,
                     const QString& value);
 
+// A value as WriteIniString writes it: on one line (carriage return as the
+// character 23, line feed as 20), inside double quotes when it would otherwise
+// lose blanks or NULs at its ends or a pair of enclosing quotes when read back.
+QString EncodeIniValue(const QString& value);
+
 // Writes every pending change to disk; false when a file could not be written
 // (its changes stay pending).
 bool FlushIniWrites();

@@ -10,7 +10,6 @@
 #include <QFontDialog>
 #include <QImage>
 #include <QMessageBox>
-#include <QProcess>
 #include <QScreen>
 #include <QStyle>
 #include <QUrl>
@@ -84,13 +83,6 @@ bool DesktopShell::OpenUrl(const QString& url) {
 bool DesktopShell::OpenFile(const QString& path) {
     if (path.isEmpty() || !QFileInfo::exists(path)) return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
-}
-
-bool DesktopShell::SendMail(const QString& attachmentPath) {
-    if (attachmentPath.isEmpty()) return false;
-    // An argument list, never a shell line: the path reaches xdg-email as one argument.
-    return QProcess::startDetached(QStringLiteral("xdg-email"),
-                                   {QStringLiteral("--attach"), QFileInfo(attachmentPath).absoluteFilePath()});
 }
 
 bool DesktopShell::ShowFileProperties(const QString& path) {

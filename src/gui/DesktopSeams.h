@@ -1,6 +1,6 @@
 #pragma once
 // The desktop implementations of the platform seams, for the running program:
-// the system beep, the desktop message box, the desktop's file, web and mail
+// the system beep, the desktop message box, the desktop's file and web
 // hand-over, the screen, the common dialogs and the clipboard.
 
 #include "platform/Beeper.h"
@@ -26,7 +26,6 @@ class DesktopShell final : public platform::PlatformShell {
 public:
     bool OpenUrl(const QString& url) override;
     bool OpenFile(const QString& path) override;
-    bool SendMail(const QString& attachmentPath) override;
     bool ShowFileProperties(const QString& path) override;
 };
 

@@ -1,5 +1,6 @@
 #include "gui/MessageBox.h"
 
+#include "engineering/StatusTexts.h"
 #include "gui/TextSource.h"
 #include "gui/TranslateForm.h"
 #include "gui/WindowServices.h"
@@ -87,75 +88,7 @@ MessageRequest& CurrentMessageRequest() {
     return request;
 }
 
-// ---- status looks ------------------------------------------------------------------------------
-
-int StatusLook::BeepType(const QString& code) {
-    switch (code.size() >= 2 ? code.at(1).unicode() : 0) {
-        case '1': return platform::kBeepInformation;
-        case '2': return platform::kBeepWarning;
-        case '3': return platform::kBeepError;
-        default: return platform::kBeepDefault;
-    }
-}
-
-bool StatusLook::SizeListed(int slot) const {
-    switch (slot) {
-        case 2: return facts_.allSizesListed;
-        case 4:
-        case 5:
-        case 6: return facts_.listed[slot - 3];
-        default: return true;  // project and belt profile have no listed size
-    }
-}
-
-QString StatusLook::SlotCode(int slot) const {
-    if (slot == 2) return facts_.driveCode;
-    if (slot >= 3 && slot <= 6) return facts_.codes[slot - 3];
-    return QString();
-}
-
-QString StatusLook::SlotDetail(int slot) const {
-    if (slot >= 3 && slot <= 6) return facts_.details[slot - 3];
-    return QString();
-}
-
-QString StatusLook::IconKey(const QString& code) const {
-    if (code.size() < 2) return QString();
-    const int slot = code.at(0).digitValue();
-    QString key;
-    switch (code.at(1).unicode()) {
-        case '1': key = slot == 1 ? QStringLiteral("Informação") : QStringLiteral("OK"); break;
-        case '2': key = QStringLiteral("Exclamação"); break;
-        case '3': key = QStringLiteral("Erro"); break;
-        default: return QString();
-    }
-    if (!SizeListed(slot)) key += QStringLiteral("Ast");
-    return key;
-}
-
-QString StatusLook::CategoryText(const QString& code) const {
-    const int slot = code.isEmpty() ? 0 : code.at(0).digitValue();
-    QString text = Tr(QStringLiteral("sta"), 100 * std::max(slot, 0));
-    if (slot >= 4 && slot <= 6 && !SizeListed(slot))
-        text += QStringLiteral(" (") + Tr(QStringLiteral("sta"), 70) + QLatin1Char(')');
-    return text;
-}
-
-QString StatusLook::Text(const QString& code, bool withDetail) const {
-    const QString sta = QStringLiteral("sta");
-    const int slot = code.isEmpty() ? 0 : code.at(0).digitValue();
-    const bool inOrder = code.mid(1, 2) == QLatin1String("10");
-    const bool levelOne = code.size() >= 2 && code.at(1) == QLatin1Char('1');
-    const QString colon = QStringLiteral(":  ");
-    if (!withDetail) {
-        if (inOrder) return CategoryText(code) + colon + Tr(sta, 10);
-        return Tr(sta, SlotCode(slot));
-    }
-    const QString heading1 = Tr(sta, levelOne ? 11 : 21).toUpper() + colon;
-    if (inOrder) return heading1 + Tr(sta, 10);
-    const QString heading2 = Tr(sta, levelOne ? 12 : 22).toUpper() + colon;
-    return heading1 + Tr(sta, SlotCode(slot)) + QLatin1Char('\r') + heading2 + Tr(sta, SlotDetail(slot));
-}
+// ---- status pictures ----------------------------------------------------------------------------
 
 QPixmap StatusPicture(ImageList images, const QString& iconKey) {
     if (iconKey.isEmpty()) return QPixmap();
@@ -163,7 +96,7 @@ QPixmap StatusPicture(ImageList images, const QString& iconKey) {
 }
 
 QPixmap StatusPicture(ImageList images, const QString& code, const DriveStatusFacts& facts) {
-    return StatusPicture(images, StatusLook(facts).IconKey(code));
+    return StatusPicture(images, QString::fromStdString(torqa::StatusIconKey(facts.record, code.toStdString())));
 }
 
 // ---- the window --------------------------------------------------------------------------------
@@ -260,21 +193,25 @@ void MessageWindow::Fill(const DriveStatusFacts* status) {
         }
         beepType_ = request.beepType;
     } else {
-        const StatusLook look(*status);
+        const DriveRecord& record = status->record;
         const QString caption = Tr(QStringLiteral("sta"), 201) + QStringLiteral(" - ") + Tr(QStringLiteral("msg"), 4111) +
                                 QLatin1Char(' ') + QString::number(status->itemNumber) + QLatin1Char(' ') +
                                 Tr(QStringLiteral("msg"), 4112) + QLatin1Char(' ') + QString::number(status->itemCount);
         setWindowTitle(caption);
         titleLabel_->setText(caption);
+        // The four check slots: belt profile, belt length, driver pulley, driven pulley.
+        const std::array<const std::string*, 4> codes{&record.ProfileStatusCode, &record.LengthStatusCode,
+                                                      &record.DriverPulleyStatusCode, &record.DrivenPulleyStatusCode};
         for (int i = 0; i < 4; ++i) {
-            const QString& code = status->codes[i];
-            rawTopics_[i] = look.CategoryText(code);
-            rawTexts_[i] = look.Text(code, true);
-            pictures_[i]->setPixmap(StatusPicture(ImageList::Icons32, look.IconKey(code)));
+            const std::string& code = *codes[i];
+            rawTopics_[i] = QString::fromStdString(torqa::StatusCategoryText(record, code));
+            rawTexts_[i] = QString::fromStdString(torqa::StatusText(record, code, true));
+            const QString iconKey = QString::fromStdString(torqa::StatusIconKey(record, code));
+            pictures_[i]->setPixmap(StatusPicture(ImageList::Icons32, iconKey));
         }
         const QPixmap icon = icons.Picture(ImageList::Icons16, QStringLiteral("Transmissão"));
         if (!icon.isNull()) setWindowIcon(QIcon(icon));
-        beepType_ = StatusLook::BeepType(status->driveCode);
+        beepType_ = torqa::StatusBeepType(record.DriveStatusCode);
     }
     for (int i = 0; i < 4; ++i) {
         topics_[i]->setText(Shown(rawTopics_[i]));

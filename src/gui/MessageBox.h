@@ -4,6 +4,7 @@
 // one message (ShowMessage); in status mode the four design checks of the
 // current drive item (ShowDriveStatus).
 
+#include "engineering/DriveRecord.h"
 #include "gui/IconRegistry.h"
 
 #include <QDialog>
@@ -28,39 +29,19 @@ struct MessageRequest {
 };
 MessageRequest& CurrentMessageRequest();
 
-// What the status view needs of the current drive item, as the last
-// calculation left it: the status codes and detail codes of the four check
-// slots (belt profile, belt length, driver pulley, driven pulley), whether the
-// sizes are listed sizes, the drive's overall code, and the item position.
+// What the status view needs of the current drive item: the drive record as
+// the last calculation left it (status codes, detail codes and standard-size
+// flags of the slots; its texts, icons and sound follow the status-code rules
+// of engineering/StatusTexts.h) and the item position.
 struct DriveStatusFacts {
-    QString driveCode;                 // slot 2
-    bool allSizesListed = true;        // slot 2's flag
-    std::array<QString, 4> codes;      // slots 3, 4, 5, 6
-    std::array<QString, 4> details;    // their detail codes ("sta" numbers of the second line)
-    std::array<bool, 4> listed{true, true, true, true};  // slot 3 has no flag and stays true
+    DriveRecord record;
     int itemNumber = 0;
     int itemCount = 0;
 };
 
-// The status texts, icon keys and sounds of a code, read against the facts.
-class StatusLook {
-public:
-    explicit StatusLook(const DriveStatusFacts& facts) : facts_(facts) {}
-    static int BeepType(const QString& code);
-    QString IconKey(const QString& code) const;
-    QString CategoryText(const QString& code) const;
-    QString Text(const QString& code, bool withDetail) const;
-    bool SizeListed(int slot) const;
-
-private:
-    QString SlotCode(int slot) const;
-    QString SlotDetail(int slot) const;
-    const DriveStatusFacts& facts_;
-};
-
 // The picture of a status icon key in an image list; a missing key gives an empty picture.
 QPixmap StatusPicture(ImageList images, const QString& iconKey);
-// The picture of a code's icon key (by its level and whether its size is listed).
+// The picture of a code's icon key (by its level and whether its slot's size is listed).
 QPixmap StatusPicture(ImageList images, const QString& code, const DriveStatusFacts& facts);
 
 // Shows a message modally without an owner and returns when it was closed.

@@ -1,5 +1,6 @@
 #include "gui/WindowServices.h"
 
+#include "core/SystemFacts.h"
 #include "numeric/Numeric.h"
 #include "platform/ScreenFacts.h"
 
@@ -13,6 +14,7 @@
 #include <QSlider>
 #include <QStyle>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
 
 namespace torqa::gui {
@@ -99,32 +101,21 @@ void FixThemedFrames(QWidget*) {
 }
 
 int SliderKeyRemap(int keyCode, Qt::Orientation orientation) {
-    return SliderKeyRemap(keyCode, orientation == Qt::Horizontal ? 1 : 2);
-}
-
-int SliderKeyRemap(int keyCode, int orientationValue) {
-    if (orientationValue == 1) {  // horizontal
-        switch (keyCode) {
-            case kKeyDown: return kKeyUp;
-            case kKeyUp: return kKeyDown;
-            case kKeyPageDown: return kKeyPageUp;
-            case kKeyPageUp: return kKeyPageDown;
-            default: return keyCode;
-        }
-    }
-    if (orientationValue == 2) {  // vertical
-        switch (keyCode) {
-            case kKeyLeft: return kKeyRight;
-            case kKeyRight: return kKeyLeft;
-            case kKeyHome: return kKeyEnd;
-            case kKeyEnd: return kKeyHome;
-            default: return keyCode;
-        }
-    }
-    return keyCode;
+    if (keyCode < INT16_MIN || keyCode > INT16_MAX) return keyCode;  // no virtual-key code
+    return core::SliderKeyRemap(static_cast<std::int16_t>(keyCode),
+                                orientation == Qt::Horizontal ? core::kSliderHorizontal : core::kSliderVertical);
 }
 
 namespace {
+
+using core::kKeyDown;
+using core::kKeyEnd;
+using core::kKeyHome;
+using core::kKeyLeft;
+using core::kKeyPageDown;
+using core::kKeyPageUp;
+using core::kKeyRight;
+using core::kKeyUp;
 
 int VirtualKeyOf(int qtKey) {
     switch (qtKey) {

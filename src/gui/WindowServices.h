@@ -58,25 +58,11 @@ void ShowKeyboardCues(QWidget* window);
 // window loads in the same order.
 void FixThemedFrames(QWidget* window);
 
-// Windows virtual-key codes of the keys a slider remaps.
-enum SliderKey : int {
-    kKeyPageUp = 33,
-    kKeyPageDown = 34,
-    kKeyEnd = 35,
-    kKeyHome = 36,
-    kKeyLeft = 37,
-    kKeyUp = 38,
-    kKeyRight = 39,
-    kKeyDown = 40,
-};
-
-// Remaps a pressed key by the slider's orientation: on a horizontal slider Up
-// and Down change places, as do Page Up and Page Down; on a vertical slider
-// Left and Right change places, as do Home and End. Other keys stay.
+// Remaps a pressed key (a Windows virtual-key code) by the slider's orientation
+// with core::SliderKeyRemap: on a horizontal slider Up and Down change places,
+// as do Page Up and Page Down; on a vertical slider Left and Right change
+// places, as do Home and End. Other keys stay.
 int SliderKeyRemap(int keyCode, Qt::Orientation orientation);
-// The same for any orientation value (1 horizontal, 2 vertical as stored by
-// windows); any other value leaves the key unchanged.
-int SliderKeyRemap(int keyCode, int orientationValue);
 
 // Makes a slider act on the remapped keys the way a trackbar acts on them:
 // Left/Up one step towards the minimum, Right/Down one step towards the

@@ -16,7 +16,6 @@ class RefusingShell final : public PlatformShell {
 public:
     bool OpenUrl(const QString&) override { return false; }
     bool OpenFile(const QString&) override { return false; }
-    bool SendMail(const QString&) override { return false; }
     bool ShowFileProperties(const QString&) override { return false; }
 };
 

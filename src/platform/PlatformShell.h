@@ -1,7 +1,8 @@
 #pragma once
-// Hands documents, web pages and mail over to the desktop, and shows the
-// properties of a file. Every operation answers whether it succeeded; the
-// caller shows its own message when it did not. Tests install a recording fake.
+// Hands documents and web pages over to the desktop, and shows the properties
+// of a file; mail goes through the shell's mail helper (shell/ShellLinks.h).
+// Every operation answers whether it succeeded; the caller shows its own
+// message when it did not. Tests install a recording fake.
 
 #include <QString>
 
@@ -14,8 +15,6 @@ public:
     virtual bool OpenUrl(const QString& url) = 0;
     // Opens a local file with the desktop's default application.
     virtual bool OpenFile(const QString& path) = 0;
-    // Starts a new mail in the user's mail program with the file attached.
-    virtual bool SendMail(const QString& attachmentPath) = 0;
     // Shows the properties of a file.
     virtual bool ShowFileProperties(const QString& path) = 0;
 };

@@ -133,17 +133,6 @@ bool ShowSaveProjectAsDialog() {
     return SaveProject(path);
 }
 
-bool PrepareProjectForSending() {
-    const ProjectDocument& doc = Document();
-    if (doc.ProjectPath.isEmpty()) return ShowSaveProjectAsDialog();
-    if (!doc.ProjectModified) return true;
-    switch (AskAboutChanges(1052)) {
-    case platform::MessageAnswer::Yes: return SaveCurrentProject();
-    case platform::MessageAnswer::No: return true;
-    default: return false;
-    }
-}
-
 bool CanSaveInPlace(const QString& path) {
     if (path.isEmpty()) return false;
     const QFileInfo file(path);

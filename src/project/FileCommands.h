@@ -50,12 +50,6 @@ bool SaveCurrentProject();
 // True when saved; a cancelled dialog shows nothing and gives false.
 bool ShowSaveProjectAsDialog();
 
-// File > Send, before the project's file is handed to the mail program: a project
-// without a file is saved through Save As; a modified one is offered to be saved
-// first ("msg" 1052, Yes, No, Cancel). True when the file may be sent (it exists
-// and the user did not cancel, nor did a save the user asked for fail).
-bool PrepareProjectForSending();
-
 // ---- Parts the commands are made of (public for the tests and the shell) --------------
 
 // True when the project may be written to `path` in place: an existing regular

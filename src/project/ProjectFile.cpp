@@ -1,6 +1,7 @@
 #include "project/ProjectFile.h"
 
 #include "core/FileServices.h"
+#include "core/IniFile.h"
 #include "core/Language.h"
 #include "core/SystemFacts.h"
 #include "core/Windows1252.h"
@@ -89,22 +90,6 @@ private:
 
 // ---- Writing: the lines the INI engine would write for a new file -----------------------
 
-// Keeps a value on one line and makes it read back unchanged: line breaks become
-// the characters 23 and 20, and a value that would lose blanks or quotes is quoted.
-QString EncodeIniValue(const QString& value) {
-    QString v = value;
-    for (QChar& c : v) {
-        if (c == QLatin1Char('\r')) c = QChar(23);
-        else if (c == QLatin1Char('\n')) c = QChar(20);
-    }
-    if (v.isEmpty()) return v;
-    const bool blankAtEnds = IsBlankOrNul(v.front()) || IsBlankOrNul(v.back());
-    const bool quotedAlready =
-        v.size() >= 2 && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\'')) && v.back() == v.front();
-    if (blankAtEnds || quotedAlready) return QLatin1Char('"') + v + QLatin1Char('"');
-    return v;
-}
-
 class IniWriter {
 public:
     void Section(const QString& name) {
@@ -115,7 +100,7 @@ public:
     void Pair(const QString& key, const QString& value) {
         text_ += key;
         text_ += QLatin1Char('=');
-        text_ += EncodeIniValue(value);
+        text_ += core::EncodeIniValue(value);  // as the INI engine writes it
         text_ += QLatin1String("\r\n");
     }
     QByteArray Bytes() const {

@@ -10,6 +10,7 @@
 #include "core/SystemFacts.h"
 #include "engineering/CalculationChain.h"
 #include "engineering/DriveRecord.h"
+#include "engineering/StatusTexts.h"
 #include "gui/IconRegistry.h"
 #include "gui/LanguageDialog.h"
 #include "gui/MessageBox.h"
@@ -114,14 +115,7 @@ gui::DriveStatusFacts CurrentDriveFacts() {
     const project::ProjectDocument& doc = project::Document();
     f.itemNumber = doc.CurrentItemNumber;
     f.itemCount = doc.ItemCount;
-    if (!LastCalculationCompleted(r) || doc.CurrentItemNumber == 0) return f;
-    auto q = [](const std::string& s) { return QString::fromStdString(s); };
-    f.driveCode = q(r.DriveStatusCode);
-    f.allSizesListed = r.AllSizesListed;
-    f.codes = {q(r.ProfileStatusCode), q(r.LengthStatusCode), q(r.DriverPulleyStatusCode), q(r.DrivenPulleyStatusCode)};
-    f.details = {q(r.ProfileStatusDetail), q(r.LengthStatusDetail), q(r.DriverPulleyStatusDetail),
-                 q(r.DrivenPulleyStatusDetail)};
-    f.listed = {true, r.LengthIsListed, r.DriverDiameterIsListed, r.DrivenDiameterIsListed};
+    if (LastCalculationCompleted(r) && doc.CurrentItemNumber != 0) f.record = r;
     return f;
 }
 
@@ -129,23 +123,21 @@ bool IsProjectCode(const QString& code) { return code.startsWith(QLatin1Char('1'
 
 }  // namespace
 
-QString ProgramServices::DriveStatusCode() { return CurrentDriveFacts().driveCode; }
+QString ProgramServices::DriveStatusCode() { return QString::fromStdString(CurrentDriveFacts().record.DriveStatusCode); }
 
 QString ProgramServices::StatusText(const QString& code) {
     if (code.isEmpty() || IsProjectCode(code)) return ShellServices::StatusText(code);
-    const gui::DriveStatusFacts facts = CurrentDriveFacts();
-    return gui::StatusLook(facts).Text(code, false);
+    return QString::fromStdString(torqa::StatusText(CurrentDriveFacts().record, code.toStdString(), false));
 }
 
 QString ProgramServices::StatusIconKey(const QString& code) {
     if (code.isEmpty() || IsProjectCode(code)) return ShellServices::StatusIconKey(code);
-    const gui::DriveStatusFacts facts = CurrentDriveFacts();
-    return gui::StatusLook(facts).IconKey(code);
+    return QString::fromStdString(torqa::StatusIconKey(CurrentDriveFacts().record, code.toStdString()));
 }
 
 void ProgramServices::ShowDriveStatusWindow(QWidget* owner) {
     const gui::DriveStatusFacts facts = CurrentDriveFacts();
-    if (facts.driveCode.isEmpty()) return;  // nothing computed to show
+    if (facts.record.DriveStatusCode.empty()) return;  // nothing computed to show
     gui::ShowDriveStatus(owner, facts);
 }
 

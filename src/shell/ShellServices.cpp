@@ -1,5 +1,7 @@
 #include "shell/ShellServices.h"
 
+#include "engineering/DriveRecord.h"
+#include "engineering/StatusTexts.h"
 #include "numeric/Numeric.h"
 
 #include <QFontDatabase>
@@ -31,13 +33,10 @@ QString ShellServices::StatusText(const QString& code) {
 }
 
 QString ShellServices::StatusIconKey(const QString& code) {
-    if (code.size() < 2) return {};
-    switch (code.at(1).toLatin1()) {
-    case '1': return code.startsWith(QLatin1Char('1')) ? QStringLiteral("Informação") : QStringLiteral("OK");
-    case '2': return QStringLiteral("Exclamação");
-    case '3': return QStringLiteral("Erro");
-    default: return {};
-    }
+    // Without a calculated drive behind the code every size counts as listed.
+    DriveRecord listed;
+    listed.AllSizesListed = listed.LengthIsListed = listed.DriverDiameterIsListed = listed.DrivenDiameterIsListed = true;
+    return QString::fromStdString(torqa::StatusIconKey(listed, code.toStdString()));
 }
 
 ShellServices& Services() { return *gServices; }

@@ -316,3 +316,21 @@ TEST_F(IniTest, DamagedFilesNeverFail) {
     const QString empty = Make("empty.ini", QByteArray());
     EXPECT_EQ(ReadIniString(empty, "S", "K"), "");
 }
+
+TEST(IniValueEncoding, ValuesStayOnOneLineAndKeepTheirEnds) {
+    struct Case {
+        QString value, written;
+    } cases[] = {
+        {QString(), QString()},
+        {QStringLiteral("plain"), QStringLiteral("plain")},
+        {QStringLiteral("a\r\nb"), QStringLiteral("a") + QChar(23) + QChar(20) + QStringLiteral("b")},
+        {QStringLiteral(" lead"), QStringLiteral("\" lead\"")},
+        {QStringLiteral("tail\t"), QStringLiteral("\"tail\t\"")},
+        {QStringLiteral("x") + QChar(0), QStringLiteral("\"x") + QChar(0) + QStringLiteral("\"")},
+        {QStringLiteral("'q'"), QStringLiteral("\"'q'\"")},
+        {QStringLiteral("\"q\""), QStringLiteral("\"\"q\"\"")},
+        {QStringLiteral("\"q'"), QStringLiteral("\"q'")},
+        {QStringLiteral("\""), QStringLiteral("\"")},
+    };
+    for (const Case& c : cases) EXPECT_EQ(EncodeIniValue(c.value), c.written) << c.value.toStdString();
+}

@@ -3,6 +3,7 @@
 // run, a text source that records every look-up, and the real language files.
 
 #include "core/Settings.h"
+#include "engineering/TextSource.h"
 #include "gui/TextSource.h"
 
 #include <QApplication>
@@ -41,6 +42,23 @@ inline std::ostream& operator<<(std::ostream& os, const Lookup& l) {
               << (l.strip ? " strip" : "");
 }
 
+// Sends the engineering library's look-ups (the status texts) to a window text
+// source for the life of the object, as the language-file binding does in the program.
+class EngineTextsThrough final : public torqa::TextSource {
+public:
+    explicit EngineTextsThrough(gui::TextSource& target) : target_(target) { torqa::SetTextSource(this); }
+    ~EngineTextsThrough() override { torqa::SetTextSource(nullptr); }
+    std::string Translate(const std::string& section, const std::string& key, const std::string& replaced,
+                          bool strip) const override {
+        return target_
+            .Translate(QString::fromStdString(section), QString::fromStdString(key), QString::fromStdString(replaced), strip)
+            .toStdString();
+    }
+
+private:
+    gui::TextSource& target_;
+};
+
 // Answers every look-up with "<section>:<key>" and records it.
 class RecordingTextSource final : public gui::TextSource {
 public:
@@ -51,6 +69,9 @@ public:
         return section + QLatin1Char(':') + key;
     }
     std::vector<Lookup> lookups;
+
+private:
+    EngineTextsThrough engine_{*this};
 };
 
 // The language files of the source tree.

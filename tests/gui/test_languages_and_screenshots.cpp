@@ -42,6 +42,9 @@ public:
     }
     QStringList missing;
     int lookups = 0;
+
+private:
+    tt::EngineTextsThrough engine_{*this};
 };
 
 // Every text a window shows: captions, labels, buttons, frames, list entries and tool tips.
@@ -69,11 +72,19 @@ void ExpectNoPlaceholder(QWidget* window, const QString& what) {
 
 gui::DriveStatusFacts SampleStatus() {
     gui::DriveStatusFacts s;
-    s.driveCode = QStringLiteral("522");
-    s.allSizesListed = false;
-    s.codes = {QStringLiteral("312"), QStringLiteral("410"), QStringLiteral("522"), QStringLiteral("621")};
-    s.details = {QStringLiteral("932"), QString(), QStringLiteral("953"), QStringLiteral("952")};
-    s.listed = {true, false, true, true};
+    torqa::DriveRecord& r = s.record;
+    r.DriveStatusCode = "522";
+    r.ProfileStatusCode = "312";
+    r.LengthStatusCode = "410";
+    r.DriverPulleyStatusCode = "522";
+    r.DrivenPulleyStatusCode = "621";
+    r.ProfileStatusDetail = "932";
+    r.DriverPulleyStatusDetail = "953";
+    r.DrivenPulleyStatusDetail = "952";
+    r.AllSizesListed = false;
+    r.LengthIsListed = false;
+    r.DriverDiameterIsListed = true;
+    r.DrivenDiameterIsListed = true;
     s.itemNumber = 3;
     s.itemCount = 7;
     return s;

@@ -2,6 +2,8 @@
 #include "GuiTest.h"
 #include "gui/IconRegistry.h"
 #include "gui/MessageBox.h"
+#include "engineering/DriveRecord.h"
+#include "engineering/StatusTexts.h"
 #include "platform/testing/Fakes.h"
 
 #include <QLabel>
@@ -51,14 +53,29 @@ ButtonSize ExpectedButton(const QFont& font) {
 
 gui::DriveStatusFacts SampleStatus() {
     gui::DriveStatusFacts s;
-    s.driveCode = QStringLiteral("522");
-    s.allSizesListed = false;
-    s.codes = {QStringLiteral("312"), QStringLiteral("410"), QStringLiteral("522"), QStringLiteral("621")};
-    s.details = {QStringLiteral("932"), QString(), QStringLiteral("953"), QStringLiteral("952")};
-    s.listed = {true, false, true, true};
+    torqa::DriveRecord& r = s.record;
+    r.DriveStatusCode = "522";
+    r.ProfileStatusCode = "312";
+    r.LengthStatusCode = "410";
+    r.DriverPulleyStatusCode = "522";
+    r.DrivenPulleyStatusCode = "621";
+    r.ProfileStatusDetail = "932";
+    r.DriverPulleyStatusDetail = "953";
+    r.DrivenPulleyStatusDetail = "952";
+    r.AllSizesListed = false;
+    r.LengthIsListed = false;
+    r.DriverDiameterIsListed = true;
+    r.DrivenDiameterIsListed = true;
     s.itemNumber = 3;
     s.itemCount = 7;
     return s;
+}
+
+// A record whose sizes are all in the lists.
+torqa::DriveRecord ListedRecord() {
+    torqa::DriveRecord r;
+    r.AllSizesListed = r.LengthIsListed = r.DriverDiameterIsListed = r.DrivenDiameterIsListed = true;
+    return r;
 }
 
 }  // namespace
@@ -271,8 +288,12 @@ TEST_F(MessageBoxTest, FieldPicturesAndIconsAreTakenFromTheirLists) {
 TEST_F(MessageBoxTest, StatusViewShowsFourRowsAPictureApart) {
     const gui::DriveStatusFacts facts = [] {
         gui::DriveStatusFacts s;
-        s.driveCode = QStringLiteral("210");
-        s.codes = {QStringLiteral("310"), QStringLiteral("410"), QStringLiteral("510"), QStringLiteral("610")};
+        s.record = ListedRecord();
+        s.record.DriveStatusCode = "210";
+        s.record.ProfileStatusCode = "310";
+        s.record.LengthStatusCode = "410";
+        s.record.DriverPulleyStatusCode = "510";
+        s.record.DrivenPulleyStatusCode = "610";
         s.itemNumber = 1;
         s.itemCount = 2;
         return s;
@@ -360,28 +381,29 @@ TEST_F(MessageBoxTest, ShowDriveStatusOpensModallyOverItsOwner) {
     EXPECT_FALSE(gui::CurrentMessageRequest().genericMode);
 }
 
+// The status view takes its icon keys, names and sounds from the engineering status rules.
 TEST(StatusLookTest, IconKeysSoundsAndNamesFollowLevelAndListedSizes) {
     tt::TestApp();
     tt::RecordingTextSource texts;
-    gui::DriveStatusFacts f;
-    f.listed = {true, false, true, true};
-    f.allSizesListed = false;
-    const gui::StatusLook look(f);
-    EXPECT_EQ(look.IconKey("111"), QStringLiteral("Informação"));
-    EXPECT_EQ(look.IconKey("121"), QStringLiteral("Exclamação"));
-    EXPECT_EQ(look.IconKey("312"), QStringLiteral("OK"));
-    EXPECT_EQ(look.IconKey("410"), QStringLiteral("OKAst"));
-    EXPECT_EQ(look.IconKey("432"), QStringLiteral("ErroAst"));
-    EXPECT_EQ(look.IconKey("522"), QStringLiteral("Exclamação"));
-    EXPECT_EQ(look.IconKey("210"), QStringLiteral("OKAst"));
-    EXPECT_EQ(look.CategoryText("210"), QStringLiteral("sta:200"));  // slot 2 never carries the note
-    EXPECT_EQ(look.CategoryText("410"), QStringLiteral("sta:400 (sta:70)"));
-    EXPECT_EQ(look.Text("310", false), QStringLiteral("sta:300:  sta:10"));
-    EXPECT_EQ(gui::StatusLook::BeepType("312"), 64);
-    EXPECT_EQ(gui::StatusLook::BeepType("421"), 48);
-    EXPECT_EQ(gui::StatusLook::BeepType("636"), 16);
-    EXPECT_EQ(gui::StatusLook::BeepType(""), 0);
-    EXPECT_EQ(look.IconKey("x"), QString());
+    torqa::DriveRecord r = ListedRecord();
+    r.LengthIsListed = false;
+    r.AllSizesListed = false;
+    auto key = [&](const char* code) { return QString::fromStdString(torqa::StatusIconKey(r, code)); };
+    EXPECT_EQ(key("111"), QStringLiteral("Informação"));
+    EXPECT_EQ(key("121"), QStringLiteral("Exclamação"));
+    EXPECT_EQ(key("312"), QStringLiteral("OK"));
+    EXPECT_EQ(key("410"), QStringLiteral("OKAst"));
+    EXPECT_EQ(key("432"), QStringLiteral("ErroAst"));
+    EXPECT_EQ(key("522"), QStringLiteral("Exclamação"));
+    EXPECT_EQ(key("210"), QStringLiteral("OKAst"));
+    EXPECT_EQ(torqa::StatusCategoryText(r, "210"), "sta:200");  // slot 2 never carries the note
+    EXPECT_EQ(torqa::StatusCategoryText(r, "410"), "sta:400 (sta:70)");
+    EXPECT_EQ(torqa::StatusText(r, "310", false), "sta:300:  sta:10");
+    EXPECT_EQ(torqa::StatusBeepType("312"), 64);
+    EXPECT_EQ(torqa::StatusBeepType("421"), 48);
+    EXPECT_EQ(torqa::StatusBeepType("636"), 16);
+    EXPECT_EQ(torqa::StatusBeepType(""), 0);
+    EXPECT_EQ(key("x"), QString());
 }
 
 TEST(StatusPictureTest, AMissingKeyGivesAnEmptyPicture) {
@@ -396,6 +418,7 @@ TEST(StatusPictureTest, AMissingKeyGivesAnEmptyPicture) {
         EXPECT_TRUE(gui::StatusPicture(list, QString()).isNull());
     }
     gui::DriveStatusFacts f;
+    f.record = ListedRecord();
     EXPECT_TRUE(gui::StatusPicture(gui::ImageList::Icons32, QStringLiteral("3"), f).isNull());
     EXPECT_FALSE(gui::StatusPicture(gui::ImageList::Icons32, QStringLiteral("432"), f).isNull());
 }

@@ -39,10 +39,6 @@ TEST_F(WindowServicesTest, SliderKeysAreRemappedByOrientation) {
     for (const Case& c : cases) {
         EXPECT_EQ(gui::SliderKeyRemap(c.key, Qt::Horizontal), c.horizontal) << c.key;
         EXPECT_EQ(gui::SliderKeyRemap(c.key, Qt::Vertical), c.vertical) << c.key;
-        EXPECT_EQ(gui::SliderKeyRemap(c.key, 1), c.horizontal) << c.key;
-        EXPECT_EQ(gui::SliderKeyRemap(c.key, 2), c.vertical) << c.key;
-        EXPECT_EQ(gui::SliderKeyRemap(c.key, 0), c.key);
-        EXPECT_EQ(gui::SliderKeyRemap(c.key, 3), c.key);
     }
 }
 
@@ -227,9 +223,9 @@ TEST_F(WindowServicesTest, RecordingFakesInstallThemselvesAndRestoreTheDefaults)
         EXPECT_EQ(clipboard.lastImageSize, QSize(4, 3));
 
         shell.succeed = false;
-        EXPECT_FALSE(platform::CurrentPlatformShell().SendMail(QStringLiteral("/tmp/a b.tqa")));
+        EXPECT_FALSE(platform::CurrentPlatformShell().OpenFile(QStringLiteral("/tmp/a b.tqa")));
         ASSERT_EQ(shell.calls.size(), 1u);
-        EXPECT_EQ(shell.calls[0].operation, "mail");
+        EXPECT_EQ(shell.calls[0].operation, "file");
         EXPECT_EQ(shell.calls[0].argument, QStringLiteral("/tmp/a b.tqa"));
 
         dialogs.openAnswers.push_back(QStringLiteral("/tmp/p.tqa"));
@@ -262,7 +258,6 @@ TEST_F(WindowServicesTest, TheDesktopShellHandsOverOnlyWebAddressesAndExistingFi
     EXPECT_FALSE(shell.OpenUrl(QStringLiteral("javascript:alert(1)")));
     EXPECT_FALSE(shell.OpenUrl(QString()));
     EXPECT_FALSE(shell.OpenFile(QStringLiteral("/no/such/file.tqa")));
-    EXPECT_FALSE(shell.SendMail(QString()));
     EXPECT_FALSE(shell.ShowFileProperties(QStringLiteral("/no/such/file.tqa")));
 }
 

@@ -539,53 +539,6 @@ TEST(RecentFileList, RemovingAnEntryMovesTheLowerOnesUp) {
     EXPECT_EQ(files, expected);
 }
 
-// ---- Send ---------------------------------------------------------------------------------
-
-TEST_F(FileCommandsTest, SendingSavesFirstAndACancelledOrFailedSaveStopsIt) {
-    struct Case {
-        const char* name;
-        bool hasFile;
-        bool modified;
-        std::optional<MessageAnswer> answer;   // to "msg" 1052
-        std::optional<QString> saveAs;         // the Save As dialog's answer
-        bool send;
-        bool asked;
-    };
-    const QString target = PathOf(QStringLiteral("send.tqa"));
-    const QString noFolder = PathOf(QStringLiteral("nowhere/send.tqa"));
-    const Case cases[] = {
-        {"no file, Save As cancelled", false, true, std::nullopt, std::nullopt, false, false},
-        {"no file, Save As chosen", false, false, std::nullopt, target, true, false},
-        {"no file, save failed", false, true, std::nullopt, noFolder, false, false},
-        {"saved and unchanged", true, false, std::nullopt, std::nullopt, true, false},
-        {"modified, Yes", true, true, MessageAnswer::Yes, std::nullopt, true, true},
-        {"modified, No", true, true, MessageAnswer::No, std::nullopt, true, true},
-        {"modified, Cancel", true, true, MessageAnswer::Cancel, std::nullopt, false, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        messages.shown.clear();
-        messages.answers.clear();
-        dialogs.saveAnswers.clear();
-        Document().ProjectPath = c.hasFile ? MakeProjectFile(QStringLiteral("has.tqa"), 0) : QString();
-        Document().ProjectTitle = QStringLiteral("has.tqa");
-        Document().ProjectModified = c.modified;
-        if (c.answer) messages.answers.push_back(*c.answer);
-        dialogs.saveAnswers.push_back(c.saveAs);
-
-        EXPECT_EQ(PrepareProjectForSending(), c.send);
-        const bool asked = !messages.shown.empty() && messages.shown[0].text.startsWith(Msg(1052));
-        EXPECT_EQ(asked, c.asked);
-        if (asked) {
-            EXPECT_EQ(messages.shown[0].text, Msg(1052) + QLatin1Char('\r') + QStringLiteral("has.tqa"));
-            EXPECT_EQ(messages.shown[0].buttons, MessageButtons::YesNoCancel);
-        }
-        if (c.send) {
-            EXPECT_TRUE(QFileInfo(Document().ProjectPath).isFile());
-        }
-    }
-}
-
 // ---- texts --------------------------------------------------------------------------------
 
 TEST_F(FileCommandsTest, TheirTextsExistInBothLanguages) {

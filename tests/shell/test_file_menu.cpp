@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -230,6 +231,54 @@ TEST_F(FileMenuTest, FileNewAndTheNewButtonStartAnEmptyProject) {
     EXPECT_EQ(project::Document().ItemCount, 0);
     EXPECT_FALSE(project::Document().ProjectModified);
     EXPECT_TRUE(pai->isEnabled());
+}
+
+// File > Send with the program's own project commands: a project never saved goes
+// through Save As (cancelled or failed: nothing is sent); a modified one asks
+// "msg" 1052 with the project's title (No sends the file as last saved, Cancel
+// sends nothing).
+TEST_F(FileMenuTest, SendOfANewOrModifiedProjectSavesOrAsksFirst) {
+    Start();
+    ASSERT_TRUE(project::Document().ProjectPath.isEmpty());
+    QAction* send = pai->Action(QStringLiteral("MenuArquivoEnviar"));
+    const QString target = QDir(files.path()).filePath(QStringLiteral("send.tqa"));
+    const QString nowhere = QDir(files.path()).filePath(QStringLiteral("nowhere/send.tqa"));
+
+    // Never saved: Save As cancelled, then Save As into a folder that does not exist.
+    project::Document().ProjectModified = true;
+    dialogs.saveAnswers = {std::nullopt};
+    send->trigger();
+    EXPECT_EQ(dialogs.saveRequests.size(), 1u);
+    EXPECT_TRUE(services.sent.isEmpty());
+    EXPECT_TRUE(messages.shown.empty()) << "a project without a file is not asked about";
+    dialogs.saveAnswers = {nowhere};
+    send->trigger();
+    EXPECT_EQ(dialogs.saveRequests.size(), 2u);
+    EXPECT_TRUE(services.sent.isEmpty());
+    EXPECT_TRUE(project::Document().ProjectPath.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
+
+    // Never saved, Save As chosen: the new file is sent.
+    dialogs.saveAnswers = {target};
+    send->trigger();
+    EXPECT_EQ(services.sent, QStringList{target});
+    EXPECT_TRUE(QFileInfo(target).isFile());
+
+    // Modified: Cancel sends nothing; No sends the file as last saved and keeps the changes.
+    project::Document().ProjectModified = true;
+    messages.shown.clear();
+    messages.answers = {MessageAnswer::Cancel};
+    send->trigger();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              core::Translate(QStringLiteral("msg"), 1052) + QLatin1Char('\r') + project::Document().ProjectTitle);
+    EXPECT_EQ(messages.shown[0].buttons, platform::MessageButtons::YesNoCancel);
+    EXPECT_EQ(services.sent, QStringList{target});
+    messages.answers = {MessageAnswer::No};
+    send->trigger();
+    EXPECT_EQ(services.sent, (QStringList{target, target}));
+    EXPECT_TRUE(project::Document().ProjectModified);
+    EXPECT_EQ(dialogs.saveRequests.size(), 3u);
 }
 
 TEST_F(FileMenuTest, SendSavesFirstAndSendsNothingWhenThatSaveDidNotHappen) {

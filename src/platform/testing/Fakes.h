@@ -75,10 +75,9 @@ public:
     ~RecordingPlatformShell() override { platform::SetPlatformShell(nullptr); }
     bool OpenUrl(const QString& url) override { return Record("url", url); }
     bool OpenFile(const QString& path) override { return Record("file", path); }
-    bool SendMail(const QString& path) override { return Record("mail", path); }
     bool ShowFileProperties(const QString& path) override { return Record("properties", path); }
     struct Call {
-        std::string operation;  // "url", "file", "mail", "properties"
+        std::string operation;  // "url", "file", "properties"
         QString argument;
     };
     std::vector<Call> calls;
