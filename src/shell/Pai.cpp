@@ -565,12 +565,21 @@ void Pai::ShowReportPage(int index) {
         QWidget* w = QApplication::activeWindow();
         return w && w != this && w->isVisible() ? w : nullptr;
     };
+    // The clicked menu item or button has already toggled its own mark: when the
+    // page does not change, the marks go back to the page shown (nothing else is refreshed).
+    auto keepMarks = [this] {
+        const int shown = ActivePageIndex();
+        for (int p = 1; p <= 5; ++p) {
+            actions_.value(QStringLiteral("MenuExibirRelatório%1").arg(p))->setChecked(p == shown);
+            if (QAction* b = ToolbarButtonAt(kToolbarRelatorios, p)) b->setChecked(p == shown);
+        }
+    };
     if (QWidget* w = inFront()) {
         w->close();
-        if (inFront()) return;
+        if (inFront()) return keepMarks();
     }
     ReportPage* page = Page(index);
-    if (!page || page == active_) return;
+    if (!page || page == active_) return keepMarks();
     if (active_) active_->hide();
     active_ = page;
     page->move(0, 0);
