@@ -278,7 +278,11 @@ void MessageWindow::Layout() {
     // Opening centred over the active window of the program (or the work area).
     QWidget* over = parentWidget() ? parentWidget() : QApplication::activeWindow();
     const QRect around = over ? over->frameGeometry() : workArea;
-    move(around.center() - QPoint(clientWidth / 2, clientHeight / 2));
+    QPoint topLeft = around.center() - QPoint(clientWidth / 2, clientHeight / 2);
+    // A message wider than a small main window would start off the screen: keep it inside the work area.
+    topLeft.setX(std::max(workArea.left(), std::min(topLeft.x(), workArea.right() + 1 - clientWidth)));
+    topLeft.setY(std::max(workArea.top(), std::min(topLeft.y(), workArea.bottom() + 1 - clientHeight)));
+    move(topLeft);
 }
 
 void MessageWindow::paintEvent(QPaintEvent*) {

@@ -125,6 +125,21 @@ TEST_F(MessageBoxTest, AShortMessageIsNarrowedToItsWidestPart) {
     EXPECT_EQ(w.OkButton()->x(), w.width() - b.width - 16);
 }
 
+TEST_F(MessageBoxTest, AMessageWiderThanItsOwnerStaysInsideTheWorkArea) {
+    // A small owner in the top-left corner: centred over it, the message would start off the screen.
+    QWidget owner;
+    owner.setGeometry(0, 0, 200, 120);
+    Request("Título", "Tópico", QString(400, QLatin1Char('x')), "", "", 64);
+    MessageWindow w(&owner);
+    EXPECT_GE(w.x(), screen.workArea.left());
+    EXPECT_GE(w.y(), screen.workArea.top());
+    EXPECT_LE(w.x() + w.width(), screen.workArea.right() + 1);
+    // Over a large owner it is still centred.
+    owner.setGeometry(100, 100, 800, 500);
+    MessageWindow centred(&owner);
+    EXPECT_NEAR(centred.x() + centred.width() / 2, owner.frameGeometry().center().x(), 1);
+}
+
 TEST_F(MessageBoxTest, TheNarrowestMessageIsAsWideAsTheButtonWithItsMargins) {
     Request("", "", "x", "", "", 0);
     MessageWindow w;
