@@ -4,6 +4,7 @@
 
 #include "core/Settings.h"
 #include "engineering/TextSource.h"
+#include "gui/MessageBox.h"
 #include "gui/TextSource.h"
 
 #include <QApplication>
@@ -103,6 +104,28 @@ inline QString ScreenshotFolder() {
     const QString folder = QStringLiteral(TORQA_BUILD_DIR "/screenshots");
     QDir().mkpath(folder);
     return folder;
+}
+
+// A drive status of item 3 of 7: a profile in order with a remark, the belt
+// length in order but not listed, warnings on both pulleys, details on three slots.
+inline gui::DriveStatusFacts SampleStatus() {
+    gui::DriveStatusFacts s;
+    DriveRecord& r = s.record;
+    r.DriveStatusCode = "522";
+    r.ProfileStatusCode = "312";
+    r.LengthStatusCode = "410";
+    r.DriverPulleyStatusCode = "522";
+    r.DrivenPulleyStatusCode = "621";
+    r.ProfileStatusDetail = "932";
+    r.DriverPulleyStatusDetail = "953";
+    r.DrivenPulleyStatusDetail = "952";
+    r.AllSizesListed = false;
+    r.LengthIsListed = false;
+    r.DriverDiameterIsListed = true;
+    r.DrivenDiameterIsListed = true;
+    s.itemNumber = 3;
+    s.itemCount = 7;
+    return s;
 }
 
 }  // namespace torqa::testing

@@ -70,26 +70,6 @@ void ExpectNoPlaceholder(QWidget* window, const QString& what) {
     }
 }
 
-gui::DriveStatusFacts SampleStatus() {
-    gui::DriveStatusFacts s;
-    torqa::DriveRecord& r = s.record;
-    r.DriveStatusCode = "522";
-    r.ProfileStatusCode = "312";
-    r.LengthStatusCode = "410";
-    r.DriverPulleyStatusCode = "522";
-    r.DrivenPulleyStatusCode = "621";
-    r.ProfileStatusDetail = "932";
-    r.DriverPulleyStatusDetail = "953";
-    r.DrivenPulleyStatusDetail = "952";
-    r.AllSizesListed = false;
-    r.LengthIsListed = false;
-    r.DriverDiameterIsListed = true;
-    r.DrivenDiameterIsListed = true;
-    s.itemNumber = 3;
-    s.itemCount = 7;
-    return s;
-}
-
 void Save(QWidget* w, const QString& name) {
     w->show();
     QApplication::processEvents();
@@ -136,7 +116,7 @@ TEST_F(WindowLanguagesTest, EveryWindowIsFullyTranslatedInBothLanguages) {
             gui::CurrentMessageRequest() = gui::MessageRequest();
         }
         // The status view.
-        const gui::DriveStatusFacts facts = SampleStatus();
+        const gui::DriveStatusFacts facts = torqa::testing::SampleStatus();
         gui::MessageWindow status(nullptr, &facts);
         ExpectNoPlaceholder(&status, "status view");
 
@@ -176,7 +156,7 @@ TEST_F(WindowLanguagesTest, ScreenshotsOfTheMessageWindowAndTheLanguageDialog) {
         }
         gui::CurrentMessageRequest() = gui::MessageRequest();
 
-        const gui::DriveStatusFacts facts = SampleStatus();
+        const gui::DriveStatusFacts facts = torqa::testing::SampleStatus();
         gui::MessageWindow status(nullptr, &facts);
         Save(&status, QStringLiteral("message-status-%1.png").arg(suffix));
     }

@@ -51,26 +51,6 @@ ButtonSize ExpectedButton(const QFont& font) {
     return {w, h};
 }
 
-gui::DriveStatusFacts SampleStatus() {
-    gui::DriveStatusFacts s;
-    torqa::DriveRecord& r = s.record;
-    r.DriveStatusCode = "522";
-    r.ProfileStatusCode = "312";
-    r.LengthStatusCode = "410";
-    r.DriverPulleyStatusCode = "522";
-    r.DrivenPulleyStatusCode = "621";
-    r.ProfileStatusDetail = "932";
-    r.DriverPulleyStatusDetail = "953";
-    r.DrivenPulleyStatusDetail = "952";
-    r.AllSizesListed = false;
-    r.LengthIsListed = false;
-    r.DriverDiameterIsListed = true;
-    r.DrivenDiameterIsListed = true;
-    s.itemNumber = 3;
-    s.itemCount = 7;
-    return s;
-}
-
 // A record whose sizes are all in the lists.
 torqa::DriveRecord ListedRecord() {
     torqa::DriveRecord r;
@@ -328,7 +308,7 @@ TEST_F(MessageBoxTest, StatusViewShowsFourRowsAPictureApart) {
 }
 
 TEST_F(MessageBoxTest, AWrappedStatusTextPushesTheNextRowDown) {
-    gui::DriveStatusFacts facts = SampleStatus();
+    gui::DriveStatusFacts facts = torqa::testing::SampleStatus();
     gui::MessageWindow w(nullptr, &facts);
     // Rows with a detail line have two lines of text: the next picture stands 16 pixels below.
     for (int row = 2; row <= 4; ++row) {
@@ -351,7 +331,7 @@ TEST_F(MessageBoxTest, AWrappedStatusTextPushesTheNextRowDown) {
 
 TEST_F(MessageBoxTest, CtrlCInStatusModeSeparatesTheRowsByEmptyLines) {
     tt::RecordingClipboard clipboard;
-    gui::DriveStatusFacts facts = SampleStatus();
+    gui::DriveStatusFacts facts = torqa::testing::SampleStatus();
     gui::MessageWindow w(nullptr, &facts);
     w.show();
     QTest::keyClick(w.OkButton(), Qt::Key_C, Qt::ControlModifier);
@@ -390,7 +370,7 @@ TEST_F(MessageBoxTest, ShowDriveStatusOpensModallyOverItsOwner) {
         EXPECT_TRUE(w->RowVisible(4));
         QTest::keyClick(w->OkButton(), Qt::Key_Escape);
     });
-    gui::ShowDriveStatus(&owner, SampleStatus());
+    gui::ShowDriveStatus(&owner, torqa::testing::SampleStatus());
     EXPECT_TRUE(seen);
     EXPECT_EQ(beeper.beeps, std::vector<int>{48});
     EXPECT_FALSE(gui::CurrentMessageRequest().genericMode);
