@@ -13,7 +13,9 @@ namespace torqa {
 namespace {
 
 std::filesystem::path LanguagesFolder() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "resources" / "Languages";
+    // The source folder comes from the build: __FILE__ is relative when the
+    // compiler cache rewrites paths, and tests run in the build tree.
+    return std::filesystem::path(TORQA_SOURCE_DIR) / "resources" / "Languages";
 }
 
 // A minimal reader of one language file: sections and keys as written, the
