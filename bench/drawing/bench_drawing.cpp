@@ -1,0 +1,79 @@
+// Drawing benchmarks: each case against the floor of the same surface size,
+// one QImage::fill and one full-surface drawImage, timed in the same run.
+// Prints the median time of each and their ratio.
+#include "core/Settings.h"
+#include "drawing/CadStyle.h"
+#include "drawing/Colours.h"
+#include "drawing/ImageSurface.h"
+#include "drawing/Primitives.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using namespace torqa::drawing;
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 1024;
+
+// Median milliseconds of one run of the work.
+double MedianMs(const std::function<void()>& work, int runs) {
+    std::vector<double> times;
+    work();  // warm up
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        work();
+        times.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+double Floor(int runs) {
+    QImage target(kWidth, kHeight, QImage::Format_RGB32);
+    QImage source(kWidth, kHeight, QImage::Format_RGB32);
+    source.fill(Qt::white);
+    return MedianMs(
+        [&] {
+            target.fill(Qt::white);
+            QPainter p(&target);
+            p.drawImage(0, 0, source);
+        },
+        runs);
+}
+
+void Report(const char* name, double ms, double floor) {
+    std::printf("%-44s %8.3f ms   floor %7.3f ms   ratio %6.2f\n", name, ms, floor, ms / floor);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 31;
+    torqa::core::AppSettings().CadLuz = true;
+
+    const double floor = Floor(runs);
+    ImageSurface surface(kWidth, kHeight);
+    const double radius = std::hypot(kWidth / 2.0, kHeight / 2.0);
+    const double disc = MedianMs(
+        [&] {
+            surface.Cls();
+            DrawShadedDisc(surface, kWidth / 2.0, kHeight / 2.0, radius, 0, RGBColour(20, 80, 140),
+                           RGBColour(220, 235, 250));
+            (void)surface.Image();
+        },
+        runs);
+    Report("shaded disc filling 1280x1024", disc, floor);
+    return 0;
+}
