@@ -1,5 +1,6 @@
 #include "core/Settings.h"
 
+#include "core/HistoryList.h"
 #include "core/SystemFacts.h"
 #include "numeric/Numeric.h"
 
@@ -273,9 +274,11 @@ void LoadSettings() {
     // History lists
     {
         const Reader project{kHistoryApplication, QStringLiteral("Project")};
-        for (int i = 0; i < 8; ++i) s.ProjectHistoryLists[i] = project.Text(QLatin1String(kProjectHistoryKeys[i]), QString());
+        for (int i = 0; i < 8; ++i)
+            s.ProjectHistoryLists[i] = CapHistoryList(project.Text(QLatin1String(kProjectHistoryKeys[i]), QString()));
         const Reader drive{kHistoryApplication, QStringLiteral("Drive")};
-        for (int i = 0; i < 5; ++i) s.DriveHistoryLists[i] = drive.Text(QLatin1String(kDriveHistoryKeys[i]), QString());
+        for (int i = 0; i < 5; ++i)
+            s.DriveHistoryLists[i] = CapHistoryList(drive.Text(QLatin1String(kDriveHistoryKeys[i]), QString()));
     }
 
     s.OpNovoItem = options.Text(QStringLiteral("OpNovoItem"), kDefaultOpNovoItem);

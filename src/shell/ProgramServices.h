@@ -31,6 +31,7 @@ public:
     QString StatusIconKey(const QString& code) override;
     void ShowDriveStatusWindow(QWidget* owner) override;
     void ShowTipOfTheDay(QWidget* owner) override;
+    void ShowProjectSheet(QWidget* owner) override;
     void ShowAboutBox(QWidget* owner) override;
     void OpenWebEntry(int entry) override;
     void SendProjectByMail() override;

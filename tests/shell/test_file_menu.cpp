@@ -12,11 +12,14 @@
 #include "project/ProjectFile.h"
 #include "shell/Pai.h"
 #include "shell/ProgramServices.h"
+#include "sheets/FichaProjeto.h"
+#include "sheets/HistoryField.h"
 #include "shell/Startup.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -226,11 +229,50 @@ TEST_F(FileMenuTest, FileNewAndTheNewButtonStartAnEmptyProject) {
     Start(a);
     project::Document().ProjectModified = true;
     messages.answers = {MessageAnswer::No};
+    // The new project opens the project information sheet in its new-project mode; it is cancelled here.
+    QString sheetTitle;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* sheet = qobject_cast<sheets::FichaProjeto*>(QApplication::activeModalWidget())) {
+            poll.stop();
+            sheetTitle = sheet->windowTitle();
+            sheet->reject();
+        }
+    });
+    poll.start(5);
     pai->ToolbarButton(1, QStringLiteral("Novo"))->trigger();
+    EXPECT_EQ(sheetTitle, QStringLiteral("New Project"));
+    EXPECT_FALSE(project::Document().CreatingProject);
     EXPECT_TRUE(project::Document().ProjectPath.isEmpty());
     EXPECT_EQ(project::Document().ItemCount, 0);
     EXPECT_FALSE(project::Document().ProjectModified);
     EXPECT_TRUE(pai->isEnabled());
+}
+
+// Edit > Project Information and its toolbar button open the project sheet; its OK
+// stores the header, marks the project modified and refreshes the page.
+TEST_F(FileMenuTest, EditProjectInformationOpensTheProjectSheet) {
+    Start();
+    for (QAction* entry : {pai->Action(QStringLiteral("MenuEditarProjeto")),
+                           pai->ToolbarButton(1, QStringLiteral("Informações"))}) {
+        ASSERT_NE(entry, nullptr);
+        project::Document().ProjectModified = false;
+        QString sheetTitle;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* sheet = qobject_cast<sheets::FichaProjeto*>(QApplication::activeModalWidget())) {
+                poll.stop();
+                sheetTitle = sheet->windowTitle();
+                sheet->Combo(3)->SetText(QStringLiteral("Kiln fan"));
+                sheet->OkButton()->click();
+            }
+        });
+        poll.start(5);
+        entry->trigger();
+        EXPECT_EQ(sheetTitle, QStringLiteral("Project Information"));
+        EXPECT_EQ(project::Document().ProjectInfo.Title, QStringLiteral("Kiln fan"));
+        EXPECT_TRUE(project::Document().ProjectModified);
+    }
 }
 
 // File > Send with the program's own project commands: a project never saved goes

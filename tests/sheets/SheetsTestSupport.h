@@ -1,0 +1,94 @@
+#pragma once
+// Shared set-up of the input sheet tests: one application object, the settings
+// an empty store gives, the language files of the source tree, the working item
+// table, and the recording fakes (beeper, system messages, main window, the
+// program's message box and the clock).
+
+#include "core/Settings.h"
+#include "core/SystemFacts.h"
+#include "platform/testing/Fakes.h"
+#include "project/ProjectDocument.h"
+#include "sheets/SheetMessages.h"
+#include "sheets/SheetState.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace torqa::sheets::testing {
+
+inline const QString kEnglishFile = QStringLiteral(TORQA_SOURCE_DIR "/resources/Languages/English.lng");
+inline const QString kPortugueseFile = QStringLiteral(TORQA_SOURCE_DIR "/resources/Languages/Portugues.lng");
+
+inline QApplication& TestApp() {
+    static int argc = 1;
+    static char name[] = "sheets_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        auto* a = new QApplication(argc, argv);
+        a->setStyle(QStringLiteral("Fusion"));
+        return a;
+    }();
+    return *app;
+}
+
+// The values LoadSettings gives an empty store, as far as the sheets read them.
+inline void DefaultSheetSettings() {
+    core::Settings& s = core::AppSettings();
+    s.TwipsPerPixelX = s.TwipsPerPixelY = 15.0f;
+    s.GuiasComIcones = true;
+    s.GuiasIcones = 2;
+    s.CamposComIcones = true;
+    s.UnidadesMedida = core::kDefaultUnidadesMedida;
+    s.AlgarismosSig = core::kDefaultAlgarismosSig;
+    s.OpNovoItem = core::kDefaultOpNovoItem;
+    s.OpNovoMotor = core::kDefaultOpNovoMotor;
+    s.ProjectHistoryLists = {};
+    s.DriveHistoryLists = {};
+    s.IdiomaArquivo = kEnglishFile;
+}
+
+class FixedClock final : public platform::Clock {
+public:
+    FixedClock() { platform::SetClock(this); }
+    ~FixedClock() override { platform::SetClock(nullptr); }
+    QDateTime Now() const override { return now; }
+    QDateTime now{QDate(2024, 3, 15), QTime(10, 30)};
+};
+
+class SheetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestApp();
+        core::ResetSettings();
+        DefaultSheetSettings();
+        core::DetectOperatingSystem();
+        project::Document() = project::ProjectDocument{};
+        ProjectSheetTab() = 0;
+        DriveSheetTab() = 0;
+        SetSheetMessageHook([this](const SheetMessage& m) { shown.push_back(m); });
+    }
+    void TearDown() override { SetSheetMessageHook({}); }
+
+    // Beeps other than the information sound.
+    int PlainBeeps() const {
+        int n = 0;
+        for (int b : beeper.beeps) n += b == platform::kBeepDefault;
+        return n;
+    }
+
+    torqa::testing::RecordingBeeper beeper;
+    torqa::testing::ScriptedMessages messages;
+    torqa::testing::RecordingShell shell;
+    FixedClock clock;
+    std::vector<SheetMessage> shown;
+};
+
+}  // namespace torqa::sheets::testing
