@@ -4,6 +4,7 @@
 #include "gui/DesktopSeams.h"
 #include "platform/MessageService.h"
 #include "project/WorkingItemSource.h"
+#include "reports/ReportPages.h"
 #include "shell/Pai.h"
 #include "shell/ProgramServices.h"
 #include "shell/Startup.h"
@@ -30,6 +31,8 @@ int main(int argc, char* argv[]) {
     // size-series key is reported in a message box.
     torqa::core::InstallEngineBindings();
     torqa::shell::SetCalculateDriveHook(static_cast<void (*)(int)>(&torqa::CalculateDrive));
+    // The main window's five pages are the report pages.
+    torqa::reports::InstallReportPages();
 
     // With TORQA_STARTUP_PROBE set, the program reports how long it took until
     // the cover page was on screen and ends there (the start-up benchmark and

@@ -372,7 +372,7 @@ void Pai::ApplyBandLayout(const std::array<int, 4>& order, const std::array<bool
 ReportPage* Pai::LoadReportPage(int index) {
     if (index < 1 || index > 5) return nullptr;
     if (!pages_[index - 1]) {
-        pages_[index - 1] = new ReportPage(index, this, client_);
+        pages_[index - 1] = MakeReportPage(index, this, client_);
         pages_[index - 1]->Exibir();
     }
     return pages_[index - 1];

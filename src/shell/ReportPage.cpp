@@ -22,9 +22,34 @@ QString ReportPageName(int index) {
     }
 }
 
-ReportPage::ReportPage(int index, Pai* pai, QWidget* parent) : QWidget(parent), index_(index), pai_(pai) {
+namespace {
+ReportPageFactory& Factory() {
+    static ReportPageFactory factory;
+    return factory;
+}
+}  // namespace
+
+void SetReportPageFactory(ReportPageFactory factory) { Factory() = std::move(factory); }
+
+ReportPage* MakeReportPage(int index, Pai* pai, QWidget* client) {
+    if (Factory())
+        if (ReportPage* page = Factory()(index, pai, client)) return page;
+    return new BasicReportPage(index, pai, client);
+}
+
+ReportPage::ReportPage(int index, QWidget* parent) : QWidget(parent), index_(index) {
     setObjectName(ReportPageName(index));
     setProperty("tag", QStringLiteral("100"));
+    setFocusPolicy(Qt::StrongFocus);
+    move(0, 0);
+    hide();
+}
+
+QString ReportPage::TitleText() const {
+    return Services().Translate(QStringLiteral("mnu"), 5210 + index_, ReportPageName(index_), true);
+}
+
+BasicReportPage::BasicReportPage(int index, Pai* pai, QWidget* parent) : ReportPage(index, parent), pai_(pai) {
     // The client area behind the pages is dark; a page paints its own white sheet.
     setBackgroundRole(QPalette::Window);
     setForegroundRole(QPalette::WindowText);
@@ -33,7 +58,6 @@ ReportPage::ReportPage(int index, Pai* pai, QWidget* parent) : QWidget(parent), 
     pal.setColor(QPalette::Window, Qt::white);
     pal.setColor(QPalette::WindowText, Qt::black);
     setPalette(pal);
-    setFocusPolicy(Qt::StrongFocus);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);
@@ -54,22 +78,16 @@ ReportPage::ReportPage(int index, Pai* pai, QWidget* parent) : QWidget(parent), 
     layout->addStretch(1);
     // A page's size is its own (the main window fits around it); the report issues give the real sizes.
     setFixedSize(720, 480);
-    move(0, 0);
-    hide();
 }
 
-QString ReportPage::TitleText() const {
-    return Services().Translate(QStringLiteral("mnu"), 5210 + index_, ReportPageName(index_), true);
-}
+QString BasicReportPage::ItemText() const { return item_->text(); }
 
-QString ReportPage::ItemText() const { return item_->text(); }
-
-void ReportPage::Exibir() {
+void BasicReportPage::Exibir() {
     const ProjectFacts project = Services().Project();
     if (isVisible()) {
         if (project.currentItem > 0) {
             if (CalculateDriveHook calc = GetCalculateDriveHook()) {
-                ++calculations_;
+                CountCalculation();
                 try {
                     calc(project.currentItem);
                 } catch (const CalculationError& e) {
@@ -80,12 +98,12 @@ void ReportPage::Exibir() {
         pai_->AtualizarMenuBarras();
     }
     title_->setText(TitleText());
-    item_->setText(index_ == kCapa ? project.title : project.currentItemTag);
+    item_->setText(Index() == kCapa ? project.title : project.currentItemTag);
     pai_->AtualizarStatus();
     pai_->AjustarJanela();
 }
 
-void ReportPage::keyPressEvent(QKeyEvent* event) {
+void BasicReportPage::keyPressEvent(QKeyEvent* event) {
     if (HasKeyPreview()) {
         int n = 0;
         switch (event->key()) {

@@ -1,0 +1,67 @@
+#include "reports/ReportPages.h"
+
+#include "reports/CoverPage.h"
+#include "reports/ItemPage.h"
+#include "shell/Pai.h"
+#include "shell/ShellServices.h"
+
+#include <QLabel>
+
+namespace torqa::reports {
+
+int PaiReportHost::CurrentItemNumber() { return project::Document().CurrentItemNumber; }
+int PaiReportHost::ItemCount() { return project::Document().ItemCount; }
+project::ProjectInfo PaiReportHost::ProjectHeader() { return project::Document().ProjectInfo; }
+
+void PaiReportHost::CalculateDrive(int itemNumber) {
+    if (shell::CalculateDriveHook calc = shell::GetCalculateDriveHook()) calc(itemNumber);
+}
+
+void PaiReportHost::ShowCalculationError(int number, const QString& description) {
+    pai_.ShowCalculationError(number, description);
+}
+
+void PaiReportHost::AtualizarMenuBarras() { pai_.AtualizarMenuBarras(); }
+void PaiReportHost::AtualizarStatus() { pai_.AtualizarStatus(); }
+void PaiReportHost::AjustarJanela() { pai_.AjustarJanela(); }
+void PaiReportHost::GoToItem(int n) { shell::Services().GoToItem(n); }
+bool PaiReportHost::MainWindowEnabled() { return pai_.isEnabled(); }
+QImage PaiReportHost::ProductLogo() { return pai_.ImageListLogo().toImage(); }
+
+QFont PaiReportHost::DefaultReportFont(int textClass) {
+    QLabel* label = pai_.LabelRelatPadrao(textClass);
+    return label ? label->font() : QFont();
+}
+
+bool PaiReportHost::FontInstalled(const QString& family) { return shell::Services().FontAvailable(family); }
+core::Settings& PaiReportHost::Settings() { return shell::Services().Settings(); }
+TwipsPerPixel PaiReportHost::ScreenTwipsPerPixel() { return {shell::TwipsPerPixelX(), shell::TwipsPerPixelY()}; }
+
+namespace {
+
+// Each page owns the host it talks through.
+template <class Page, class... Args>
+Page* WithHost(shell::Pai* pai, QWidget* client, Args&&... args) {
+    auto host = std::make_unique<PaiReportHost>(*pai);
+    auto* page = new Page(std::forward<Args>(args)..., *host, client);
+    struct HostKeeper : QObject {
+        std::unique_ptr<PaiReportHost> host;
+    };
+    auto* keeper = new HostKeeper;
+    keeper->host = std::move(host);
+    keeper->setParent(page);
+    return page;
+}
+
+}  // namespace
+
+shell::ReportPage* MakeReportPage(int index, shell::Pai* pai, QWidget* client) {
+    if (!pai) return nullptr;
+    if (index == shell::kCapa) return WithHost<CoverPage>(pai, client);
+    if (index >= shell::kDados && index <= shell::kMontagem) return WithHost<ItemPage>(pai, client, ItemPageTable(index));
+    return nullptr;
+}
+
+void InstallReportPages() { shell::SetReportPageFactory(&MakeReportPage); }
+
+}  // namespace torqa::reports
