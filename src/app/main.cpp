@@ -1,6 +1,7 @@
 // Torqa: design of V-belt drives.
 #include "core/EngineBindings.h"
 #include "engineering/CalculationChain.h"
+#include "options/OptionsWindow.h"
 #include "gui/DesktopSeams.h"
 #include "platform/MessageService.h"
 #include "project/WorkingItemSource.h"
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
     // size-series key is reported in a message box.
     torqa::core::InstallEngineBindings();
     torqa::shell::SetCalculateDriveHook(static_cast<void (*)(int)>(&torqa::CalculateDrive));
+    torqa::options::InstallOptionsWindow();
 
     // With TORQA_STARTUP_PROBE set, the program reports how long it took until
     // the cover page was on screen and ends there (the start-up benchmark and
