@@ -1,6 +1,7 @@
 // Torqa: design of V-belt drives.
 #include "core/EngineBindings.h"
 #include "engineering/CalculationChain.h"
+#include "options/OptionsWindow.h"
 #include "gui/DesktopSeams.h"
 #include "platform/MessageService.h"
 #include "project/WorkingItemSource.h"
@@ -33,6 +34,7 @@ int main(int argc, char* argv[]) {
     torqa::shell::SetCalculateDriveHook(static_cast<void (*)(int)>(&torqa::CalculateDrive));
     // The main window's five pages are the report pages.
     torqa::reports::InstallReportPages();
+    torqa::options::InstallOptionsWindow();
 
     // With TORQA_STARTUP_PROBE set, the program reports how long it took until
     // the cover page was on screen and ends there (the start-up benchmark and

@@ -67,6 +67,10 @@ void ProgramServices::ShowLanguageDialog(QWidget* owner) {
     dialog.exec();
 }
 
+void ProgramServices::ShowOptions(QWidget* owner, int tab) {
+    if (ShowOptionsHook show = GetShowOptionsHook()) show(owner, tab);
+}
+
 ProjectFacts ProgramServices::Project() {
     const project::ProjectDocument& doc = project::Document();
     ProjectFacts f;

@@ -26,6 +26,7 @@ public:
     void ShowMessage(const QString& title, const QString& topic, const QString& text, const QString& iconKey,
                      const QString& pictureKey, int beepType) override;
     void ShowLanguageDialog(QWidget* owner) override;
+    void ShowOptions(QWidget* owner, int tab) override;
     QString DriveStatusCode() override;
     QString StatusText(const QString& code) override;
     QString StatusIconKey(const QString& code) override;

@@ -14,6 +14,8 @@ namespace {
 ShellServices gDefaultServices;
 ShellServices* gServices = &gDefaultServices;
 CalculateDriveHook gCalculateDrive = nullptr;
+ShowOptionsHook gShowOptions = nullptr;
+bool gSelectorWindowOpen = false;
 }  // namespace
 
 TwipsRect ShellServices::WorkArea() {
@@ -44,6 +46,10 @@ void SetServices(ShellServices* services) { gServices = services ? services : &g
 
 void SetCalculateDriveHook(CalculateDriveHook hook) { gCalculateDrive = hook; }
 CalculateDriveHook GetCalculateDriveHook() { return gCalculateDrive; }
+
+bool& SelectorWindowOpen() { return gSelectorWindowOpen; }
+void SetShowOptionsHook(ShowOptionsHook hook) { gShowOptions = hook; }
+ShowOptionsHook GetShowOptionsHook() { return gShowOptions; }
 
 float TwipsPerPixelX() {
     const float t = core::AppSettings().TwipsPerPixelX;

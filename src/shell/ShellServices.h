@@ -130,6 +130,16 @@ void WriteBands(core::Settings& s, const BandSettings& bands);
 TwipsRect StoredPlacement(const core::Settings& s);
 void StorePlacement(core::Settings& s, const TwipsRect& p);
 
+// True while the CAD selector window is loaded (the selector sets it); the
+// options window then opens on, and remembers, the selector's own tab.
+bool& SelectorWindowOpen();
+
+// The options window, installed by the program: the options library lies above
+// the shell. Unset, the options entries do nothing.
+using ShowOptionsHook = void (*)(QWidget* owner, int tab);
+void SetShowOptionsHook(ShowOptionsHook hook);
+ShowOptionsHook GetShowOptionsHook();
+
 // Runs the calculation chain for an item. Report pages call it through this
 // hook so the chain can be plugged in by the program; unset, nothing is computed.
 using CalculateDriveHook = void (*)(int itemNumber);
