@@ -3,6 +3,7 @@
 #include "engineering/CalculationChain.h"
 #include "gui/DesktopSeams.h"
 #include "platform/MessageService.h"
+#include "printing/DesktopPrinters.h"
 #include "project/WorkingItemSource.h"
 #include "shell/Pai.h"
 #include "shell/ProgramServices.h"
@@ -22,6 +23,7 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Kelvo"));
 
     torqa::gui::InstallDesktopSeams();
+    torqa::printing::InstallDesktopPrinting();
     torqa::shell::ProgramServices services;
     // The report pages compute the current item through the calculation chain,
     // which reads the working item table.
