@@ -4,6 +4,7 @@
 #include "options/OptionsWindow.h"
 #include "gui/DesktopSeams.h"
 #include "platform/MessageService.h"
+#include "printing/DesktopPrinters.h"
 #include "project/WorkingItemSource.h"
 #include "reports/ReportPages.h"
 #include "shell/Pai.h"
@@ -24,6 +25,7 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Kelvo"));
 
     torqa::gui::InstallDesktopSeams();
+    torqa::printing::InstallDesktopPrinting();
     torqa::shell::ProgramServices services;
     // The report pages compute the current item through the calculation chain,
     // which reads the working item table.

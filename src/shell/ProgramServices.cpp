@@ -2,6 +2,7 @@
 
 #include "shell/Dica.h"
 #include "shell/FileProperties.h"
+#include "shell/PrintableReportPage.h"
 #include "shell/ShellLinks.h"
 #include "shell/Sobre.h"
 
@@ -25,6 +26,8 @@
 #include "project/ProjectFile.h"
 #include "project/StoreError.h"
 #include "sheets/FichaProjeto.h"
+#include "printing/PageSetup.h"
+#include "printing/PrintLayout.h"
 
 
 namespace torqa::shell {
@@ -160,6 +163,22 @@ void ProgramServices::SendProjectByMail() {
 void ProgramServices::ShowFileProperties(QWidget* owner) {
     const QString path = project::Document().ProjectPath;
     if (!path.isEmpty()) shell::ShowFileProperties(owner, path);
+}
+
+// File > Print, Printer Setup and Page Setup act on the page the main window shows.
+void ProgramServices::PrintActiveForm(QWidget* owner, QWidget* page) {
+    printing::PrintLayout().PrintableForm = PrintableReportPage(page);
+    printing::PrintActiveForm(owner);
+}
+
+void ProgramServices::ShowPrinterSetup(QWidget* owner, QWidget* page) {
+    printing::PrintLayout().PrintableForm = PrintableReportPage(page);
+    printing::ShowPrinterSetup(owner);
+}
+
+void ProgramServices::ShowPageSetup(QWidget* page) {
+    printing::PrintLayout().PrintableForm = PrintableReportPage(page);
+    printing::ShowPageSetup(page ? page->window() : nullptr);
 }
 
 void ProgramServices::AddDriveItem() { project::AddDriveItem(); }

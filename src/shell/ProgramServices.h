@@ -37,6 +37,9 @@ public:
     void OpenWebEntry(int entry) override;
     void SendProjectByMail() override;
     void ShowFileProperties(QWidget* owner) override;
+    void PrintActiveForm(QWidget* owner, QWidget* page) override;
+    void ShowPrinterSetup(QWidget* owner, QWidget* page) override;
+    void ShowPageSetup(QWidget* page) override;
 
     ProjectFacts Project() override;
     void SetUntitledProjectTitle(const QString& title) override;

@@ -1,0 +1,159 @@
+// The desktop's printers with the PDF printer that is always there: its sizes
+// and settings, and whole prints to a PDF file read back with the poppler tools.
+#include "PrintingTest.h"
+
+#include "printing/DesktopPrinters.h"
+#include "printing/PrintLayout.h"
+
+#include <QPageSize>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+using namespace torqa;
+using namespace torqa::printing;
+using torqa::testing::BlockPage;
+using torqa::testing::PrintableFormScope;
+
+namespace {
+
+// The desktop's printers with the print dialog confirmed as it was filled (to a given file).
+class ConfirmingPrinters final : public DesktopPrinters {
+public:
+    ConfirmingPrinters() { platform::SetPrinters(this); }
+    ~ConfirmingPrinters() override { platform::SetPrinters(nullptr); }
+    std::optional<platform::DeviceMode> ShowPrintDialog(QWidget*, bool, const platform::DeviceMode& initial) override {
+        platform::DeviceMode m = initial;
+        m.outputFile = file;
+        return m;
+    }
+    QString file;
+};
+
+// 5 mm in twips.
+constexpr double kMargin = 5.0 / 25.4 * 1440.0;
+
+}  // namespace
+
+TEST(DesktopPrinters, ThePdfPrinterIsAlwaysListedLastAndHasA4WithMargins) {
+    torqa::testing::TestApp();
+    ConfirmingPrinters printers;
+    const QStringList names = printers.PrinterNames();
+    ASSERT_FALSE(names.isEmpty());
+    EXPECT_EQ(names.last(), kPdfPrinterName);
+    ASSERT_TRUE(printers.Select(kPdfPrinterName));
+    platform::Printer& p = printers.Current();
+    EXPECT_EQ(p.DeviceName(), kPdfPrinterName);
+    ASSERT_TRUE(p.SetPaperSize(9));
+    ASSERT_TRUE(p.SetOrientation(platform::kPortrait));
+    EXPECT_EQ(p.PaperSize(), 9);
+    EXPECT_NEAR(p.PaperWidth(), 11906, 1);
+    EXPECT_NEAR(p.PaperHeight(), 16838, 1);
+    EXPECT_NEAR(p.PrintableWidth(), 11906 - 2 * kMargin, 1);
+    EXPECT_NEAR(p.PrintableHeight(), 16838 - 2 * kMargin, 1);
+    EXPECT_NEAR(p.PhysicalOffsetX() * p.TwipsPerPixelX(), kMargin, p.TwipsPerPixelX());
+    EXPECT_NEAR(p.PhysicalOffsetY() * p.TwipsPerPixelY(), kMargin, p.TwipsPerPixelY());
+
+    ASSERT_TRUE(p.SetOrientation(platform::kLandscape));
+    EXPECT_EQ(p.Orientation(), platform::kLandscape);
+    EXPECT_NEAR(p.PaperWidth(), 16838, 1) << "landscape turns the sizes";
+    EXPECT_NEAR(p.PaperHeight(), 11906, 1);
+    ASSERT_TRUE(p.SetOrientation(platform::kPortrait));
+
+    EXPECT_FALSE(p.SetOrientation(3));
+    EXPECT_FALSE(p.SetPaperSize(-4)) << "an unknown paper code is refused";
+    EXPECT_EQ(p.PaperSize(), 9);
+    ASSERT_TRUE(p.SetPaperSize(1));  // Letter
+    EXPECT_NEAR(p.PaperWidth(), 12240, 1);
+    EXPECT_NEAR(p.PaperHeight(), 15840, 1);
+
+    // A user-defined paper keeps its code and takes the sizes given.
+    ASSERT_TRUE(p.SetPaperSize(platform::kUserDefinedPaper));
+    EXPECT_EQ(p.PaperSize(), platform::kUserDefinedPaper);
+    ASSERT_TRUE(p.SetPaperHeight(16838));
+    ASSERT_TRUE(p.SetPaperWidth(11906));
+    EXPECT_EQ(p.PaperSize(), platform::kUserDefinedPaper);
+    EXPECT_NEAR(p.PaperWidth(), 11906, 1);
+    EXPECT_NEAR(p.PaperHeight(), 16838, 1);
+    ASSERT_TRUE(p.SetPaperSize(9));
+
+    // A setter answers whether the value took.
+    const bool copiesTook = p.SetCopies(2);
+    EXPECT_EQ(copiesTook, p.Copies() == 2);
+    EXPECT_FALSE(p.SetCopies(0));
+    const bool colourTook = p.SetColorMode(1);
+    EXPECT_EQ(colourTook, p.ColorMode() == 1);
+    EXPECT_FALSE(p.SetColorMode(7));
+    const bool duplexTook = p.SetDuplex(3);
+    EXPECT_EQ(duplexTook, p.Duplex() == 3);
+    EXPECT_FALSE(p.SetDuplex(9));
+    EXPECT_FALSE(printers.Select(QStringLiteral("no printer of this name \x01")));
+    EXPECT_EQ(p.DeviceName(), kPdfPrinterName) << "an unknown name leaves the current printer";
+}
+
+namespace {
+
+struct PositionCase {
+    const char* name;
+    int layVert;
+    int layHorz;
+    bool automatic;
+    QSize page;              // twips
+    bool landscapePaper;     // the paper the print is expected on
+};
+
+const PositionCase kPositions[] = {
+    {"top left", 1, 1, false, QSize(7200, 4320), false},
+    {"centre", 2, 2, false, QSize(7200, 4320), false},
+    {"bottom right", 3, 3, false, QSize(7200, 4320), false},
+    {"bottom left", 3, 1, false, QSize(4320, 7200), false},
+    {"automatic landscape, centred", 2, 2, true, QSize(12000, 6000), true},
+};
+
+class PdfPrint : public ::testing::TestWithParam<PositionCase> {};
+
+}  // namespace
+
+TEST_P(PdfPrint, ThePageLandsAtItsPositionOnTheSheet) {
+    const PositionCase& c = GetParam();
+    torqa::testing::TestApp();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ConfirmingPrinters printers;
+    ASSERT_TRUE(printers.Select(kPdfPrinterName));
+    ASSERT_TRUE(printers.Current().SetPaperSize(9));
+    ASSERT_TRUE(printers.Current().SetOrientation(platform::kPortrait));
+    printers.file = dir.filePath(QStringLiteral("page.pdf"));
+
+    BlockPage page(c.page);
+    PrintableFormScope form(&page);
+    torqa::testing::SetLayout(c.layVert, c.layHorz, c.automatic);
+    PrintActiveForm(nullptr);
+    ASSERT_EQ(page.paintings, 1) << c.name;
+
+    const std::optional<QString> info = torqa::testing::RunTool(QStringLiteral("pdfinfo"), {printers.file});
+    ASSERT_TRUE(info) << "pdfinfo reads the file";
+    EXPECT_TRUE(info->contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b")))) << info->toStdString();
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(*info);
+    ASSERT_TRUE(size.hasMatch()) << info->toStdString();
+    EXPECT_NEAR(size.captured(1).toDouble(), c.landscapePaper ? 841.89 : 595.28, 1.0);
+    EXPECT_NEAR(size.captured(2).toDouble(), c.landscapePaper ? 595.28 : 841.89, 1.0);
+
+    // At 72 dots per inch one dot is 20 twips.
+    const QImage sheet = torqa::testing::RasterisePdf(printers.file, 72);
+    ASSERT_FALSE(sheet.isNull());
+    const int paperW = c.landscapePaper ? 16838 : 11906;
+    const int paperH = c.landscapePaper ? 11906 : 16838;
+    const double freeW = paperW - 2 * kMargin - c.page.width();
+    const double freeH = paperH - 2 * kMargin - c.page.height();
+    const double left = kMargin + freeW / 2 * (c.layHorz - 1);
+    const double top = kMargin + freeH / 2 * (c.layVert - 1);
+    const QRect box = torqa::testing::InkBox(sheet);
+    EXPECT_NEAR(box.left(), left / 20.0, 1.5) << c.name;
+    EXPECT_NEAR(box.top(), top / 20.0, 1.5) << c.name;
+    EXPECT_NEAR(box.width(), c.page.width() / 20.0, 1.5) << c.name;
+    EXPECT_NEAR(box.height(), c.page.height() / 20.0, 1.5) << c.name;
+    sheet.save(torqa::testing::ScreenshotFolder() + QStringLiteral("/pdf-block-%1%2.png").arg(c.layVert).arg(c.layHorz));
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, PdfPrint, ::testing::ValuesIn(kPositions));
