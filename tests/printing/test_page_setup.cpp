@@ -69,7 +69,7 @@ TEST_F(PageSetupTest, OpensOnTheStoredPositionAndThePrintersOrientation) {
     EXPECT_EQ(dialog.Frame(1)->title(), QStringLiteral("Paper orientation"));
     EXPECT_EQ(dialog.OptionO(2)->text(), QStringLiteral("Land&scape"));
     EXPECT_EQ(dialog.MenuOrientacao(2)->text(), QStringLiteral("Land&scape"));
-    EXPECT_EQ(dialog.CommandPadrao()->text(), QStringLiteral("&Default"));
+    EXPECT_EQ(dialog.CommandPadrao()->text(), QStringLiteral("&Defaults"));
     EXPECT_EQ(dialog.SliderH()->toolTip(), QStringLiteral("Horizontal position"));
     EXPECT_EQ(dialog.Image1()->toolTip(), QStringLiteral("Click or drag to place the image"));
     EXPECT_EQ(dialog.RunningTip(dialog.SliderV()), QStringLiteral("Bottom"));
