@@ -2,7 +2,9 @@
 
 #include "reports/CoverPage.h"
 #include "reports/ItemPage.h"
+#include "reports/ReportPrintable.h"
 #include "shell/Pai.h"
+#include "shell/PrintableReportPage.h"
 #include "shell/ShellServices.h"
 
 #include <QLabel>
@@ -62,6 +64,10 @@ shell::ReportPage* MakeReportPage(int index, shell::Pai* pai, QWidget* client) {
     return nullptr;
 }
 
-void InstallReportPages() { shell::SetReportPageFactory(&MakeReportPage); }
+void InstallReportPages() {
+    shell::SetReportPageFactory(&MakeReportPage);
+    // Printing and the preview paint the page model, not the widget.
+    shell::SetPrintablePageProvider(&PrintableOfReportPage);
+}
 
 }  // namespace torqa::reports

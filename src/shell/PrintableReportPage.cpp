@@ -17,7 +17,10 @@ namespace torqa::shell {
 
 namespace {
 constexpr double kPictureDpi = 300.0;
+PrintablePageProvider g_provider = nullptr;
 }  // namespace
+
+void SetPrintablePageProvider(PrintablePageProvider provider) { g_provider = provider; }
 
 QSize ReportPagePrintable::SizeTwips() const {
     if (!page_) return {};
@@ -57,6 +60,9 @@ void ReportPagePrintable::Paint(QPainter& painter, double resolution) const {
 
 printing::PrintablePage* PrintableReportPage(QWidget* page) {
     if (!page) return nullptr;
+    if (g_provider) {
+        if (printing::PrintablePage* printable = g_provider(page)) return printable;
+    }
     static QHash<QWidget*, std::shared_ptr<ReportPagePrintable>> adapters;
     auto& adapter = adapters[page];
     if (!adapter) adapter = std::make_shared<ReportPagePrintable>(page);

@@ -22,6 +22,12 @@ private:
 };
 
 // The printable form of a page widget (kept for the run, one per page); nullptr for no page.
+// An installed provider is asked first; a page it does not know is rendered as a widget.
 printing::PrintablePage* PrintableReportPage(QWidget* page);
+
+// Gives the printable form of a page, or nullptr for a page it does not paint itself.
+using PrintablePageProvider = printing::PrintablePage* (*)(QWidget* page);
+// The report pages install the provider that paints their page model; nullptr removes it.
+void SetPrintablePageProvider(PrintablePageProvider provider);
 
 }  // namespace torqa::shell
