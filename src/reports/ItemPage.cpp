@@ -3,6 +3,7 @@
 #include "core/Settings.h"
 #include "engineering/CalculationChain.h"
 #include "numeric/CalculationError.h"
+#include "reports/DataPage.h"
 #include "reports/ReportHeader.h"
 
 #include <QHideEvent>
@@ -27,16 +28,34 @@ void BuildItemPageBase(ReportPageModel& page) {
 ItemPageSpec ItemPageTable(int index) {
     ItemPageSpec spec;
     spec.index = index;
+    auto header = [index](FillContext& c) { FillReportHeader(c, index); };
     switch (index) {
     case shell::kDados:
-        spec.build = [](ReportPageModel& page) { BuildItemPageBase(page); };
+        spec.build = [](ReportPageModel& page) {
+            BuildItemPageBase(page);
+            BuildDataSections(page);
+            BuildFooterNotes(page);
+        };
+        spec.fillers = {header,
+                        FillWorkingConditions,
+                        FillMotorSection,
+                        FillEquipmentSection,
+                        [](FillContext& c) { FillShaftSection(c, DriveSide::Motor); },
+                        [](FillContext& c) { FillShaftSection(c, DriveSide::Equipment); },
+                        [](FillContext& c) { FillPulleySection(c, DriveSide::Motor); },
+                        [](FillContext& c) { FillPulleySection(c, DriveSide::Equipment); },
+                        FillBeltSection,
+                        FillTensionerPulleySection,
+                        FillTensionerDeviceSection};
         break;
     case shell::kPolias:
     case shell::kDrive:
     case shell::kMontagem:
+        // The sections and drawing of these pages join the header later.
         spec.sizedFromDrawingSettings = true;
         spec.releasesImageOnDeactivation = true;
         spec.build = [](ReportPageModel& page) { BuildItemPageBase(page); };
+        spec.fillers = {header};
         break;
     default: break;
     }

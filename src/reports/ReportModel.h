@@ -52,6 +52,9 @@ struct ReportControl {
     std::int64_t anchor = 0;     // vertical centre at load, tenths of a twip
     bool hasAnchor = false;
     bool formerlyVisible = false;
+    // A label in a table cell ends before the cell's right line (twips; 0: no
+    // limit): a longer text is cut with an ellipsis rather than run over the grid.
+    double clipRight = 0;
 
     // Lines and shapes: the border; shapes: the fill.
     bool border = true;

@@ -80,11 +80,18 @@ void PaintImage(QPainter& p, const Mapper& m, const ReportControl& c) {
 }
 
 void PaintLabel(QPainter& p, const Mapper& m, const ReportControl& c) {
-    const QString text = ShownText(c);
+    QString text = ShownText(c);
     if (text.isEmpty()) return;
-    const QRect r = m.Box(c.left, c.top, c.width, c.height);
+    QRect r = m.Box(c.left, c.top, c.width, c.height);
     p.save();
     p.setFont(DeviceFont(c.font, m.g.dotsPerInchY));
+    if (c.clipRight > 0 && !c.wordWrap) {
+        const int limit = m.X(c.clipRight);
+        if (r.right() >= limit || p.fontMetrics().horizontalAdvance(text) > limit - r.left()) {
+            r.setRight(std::max(r.left(), limit - 1));
+            text = p.fontMetrics().elidedText(text, Qt::ElideRight, r.width());
+        }
+    }
     p.setPen(ToColour(c.textColour));
     int flags = Qt::AlignTop | (c.centred ? Qt::AlignHCenter : Qt::AlignLeft);
     if (c.wordWrap) {

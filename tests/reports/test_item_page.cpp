@@ -229,3 +229,38 @@ TEST_F(ItemPageTest, TheSameRoutinePaintsTheScreenAndAHigherResolution) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ItemPageTest, ALongValueIsCutAtItsCellAndNeverRunsOverTheGrid) {
+    auto page = MakePage(shell::kDados);
+    host.currentItem = 1;
+    host.itemCount = 1;
+    host.info.From = QString(200, QLatin1Char('W'));
+    CurrentDriveRecord().ItemTag = std::string(200, 'W');
+    page->Exibir();
+    const ReportControl* tag = page->Model().Find(QStringLiteral("LabelH"), 8);
+    ASSERT_TRUE(tag);
+    EXPECT_EQ(page->ItemText(), tag->caption);
+    EXPECT_TRUE(tag->caption.endsWith(QStringLiteral("WWW")));
+    EXPECT_GT(tag->left + tag->width, 10440);  // the text itself is longer than its cell
+    const QImage image = RenderReportPage(page->Model(), 96);
+    auto inkBetween = [&](double x1, double x2, double y1, double y2) {
+        int ink = 0;
+        for (int y = TwipsToDevice(y1, 96); y < TwipsToDevice(y2, 96); ++y)
+            for (int x = TwipsToDevice(x1, 96); x < TwipsToDevice(x2, 96); ++x)
+                ink += image.pixelColor(x, y).lightness() < 200;
+        return ink;
+    };
+    EXPECT_EQ(inkBetween(10460, 10575, 1095, 1315), 0);  // right of the header grid
+    EXPECT_EQ(inkBetween(7820, 7900, 615, 835), 0);      // the From row stops before the column line
+    EXPECT_GT(inkBetween(7920, 10400, 1100, 1300), 50);  // while the tag row shows its text
+    // Cells of the data sections end at their divider or box side.
+    EXPECT_EQ(page->Model().Find(QStringLiteral("LabelC"), 1)->clipRight, 5235);
+    EXPECT_EQ(page->Model().Find(QStringLiteral("LabelC"), 2)->clipRight, 10395);
+    EXPECT_EQ(page->Model().Find(QStringLiteral("LabelT"), 5)->clipRight, 5235);
+    EXPECT_EQ(page->Model().Find(QStringLiteral("LabelT"), 7)->clipRight, 10395);
+    EXPECT_EQ(page->Model().Find(QStringLiteral("LabelPM"), 3)->clipRight, 5115);
+}
+
+}  // namespace

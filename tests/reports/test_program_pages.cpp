@@ -1,0 +1,93 @@
+// The report pages in the running program: the main window makes them through
+// the installed factory, and they talk to it, the project and the calculation
+// chain through the program's host. The sample project beside the program
+// is opened and its items shown on the technical data page.
+#include "ReportsTestSupport.h"
+
+#include "core/EngineBindings.h"
+#include "core/SystemFacts.h"
+#include "project/ProjectDocument.h"
+#include "project/WorkingItemSource.h"
+#include "reports/CoverPage.h"
+#include "reports/ItemPage.h"
+#include "reports/ReportPages.h"
+#include "reports/ReportPainter.h"
+#include "shell/Pai.h"
+#include "shell/ProgramServices.h"
+#include "shell/Startup.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace torqa;
+
+namespace {
+
+struct Program : shell::ProgramServices {
+    void ShowTipOfTheDay(QWidget*) override {}
+};
+
+class ProgramPages : public ::testing::Test {
+protected:
+    void SetUp() override {
+        torqa::testing::TestApp();
+        ASSERT_TRUE(config.isValid());
+        core::ResetSettings();
+        project::Document() = project::ProjectDocument{};
+        core::SetSettingsFolder(config.path());
+        core::SetProgramFolder(QStringLiteral(TORQA_BIN_DIR));
+        SetDriveItemSource(&project::WorkingItemSource());
+        core::InstallEngineBindings();
+        shell::SetCalculateDriveHook(static_cast<void (*)(int)>(&torqa::CalculateDrive));
+        reports::InstallReportPages();
+    }
+    void TearDown() override {
+        shell::SetReportPageFactory({});
+        shell::SetCalculateDriveHook(nullptr);
+        core::SetSettingsFolder(QString());
+        core::SetProgramFolder(QString());
+        core::AppSettings().IdiomaArquivo.clear();
+    }
+    QTemporaryDir config;
+};
+
+QString Caption(shell::ReportPage* page, const char* labels, int element) {
+    const reports::ReportPageModel* m = reports::PageModelOf(page);
+    const reports::ReportControl* c = m ? m->Find(QString::fromUtf8(labels), element) : nullptr;
+    return c ? c->caption : QStringLiteral("<none>");
+}
+
+TEST_F(ProgramPages, TheSampleProjectShowsOnTheDataPageAndTheKeysPageThroughItsItems) {
+    Program services;
+    auto pai = shell::RunStartup(QStringLiteral(TORQA_BIN_DIR "/Kelvo Torqa Sample.tqa"), {false, {}, {}});
+    ASSERT_TRUE(pai);
+    ASSERT_GE(project::Document().ItemCount, 2);
+    EXPECT_TRUE(qobject_cast<reports::CoverPage*>(pai->Page(shell::kCapa)));
+    for (int p = shell::kDados; p <= shell::kMontagem; ++p) EXPECT_TRUE(qobject_cast<reports::ItemPage*>(pai->Page(p)));
+
+    pai->ShowReportPage(shell::kDados);
+    shell::ReportPage* page = pai->Page(shell::kDados);
+    const int count = project::Document().ItemCount;
+    EXPECT_TRUE(Caption(page, "LabelH", 7).endsWith(QStringLiteral("1 of %1").arg(count)));
+    EXPECT_TRUE(Caption(page, "LabelM", 4).endsWith(QStringLiteral(" kW")));
+    EXPECT_TRUE(Caption(page, "LabelC", 3).contains(QRegularExpression(QStringLiteral(":  \\d+$"))));
+    EXPECT_EQ(page->ItemText(), Caption(page, "LabelH", 8));
+    // The defaults of the report fonts were written into the settings by the first styling.
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(core::AppSettings().RelatFonteNome[i].isEmpty()) << i;
+
+    page->setFocus();
+    QTest::keyClick(page, Qt::Key_PageDown);
+    EXPECT_EQ(project::Document().CurrentItemNumber, 2);
+    EXPECT_TRUE(Caption(page, "LabelH", 7).endsWith(QStringLiteral("2 of %1").arg(count)));
+    QTest::keyClick(page, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(project::Document().CurrentItemNumber, 2);
+    QTest::keyClick(page, Qt::Key_Home);
+    EXPECT_EQ(project::Document().CurrentItemNumber, 1);
+
+    // The page as printing and the preview take it: one image of the whole page.
+    const QImage image = reports::RenderReportPage(*reports::PageModelOf(page), 96);
+    EXPECT_EQ(image.size(), page->size());
+    pai->Unload();
+}
+
+}  // namespace
