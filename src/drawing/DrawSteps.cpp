@@ -27,8 +27,18 @@ const std::vector<DrawStep>& DrawSteps() {
         DrawDatumLine,
         DrawDrivenShaft,
         DrawDriverShaft,
-        Nothing, Nothing, Nothing, Nothing, Nothing, Nothing, Nothing,  // 14 - 20
-        Nothing, Nothing, Nothing, Nothing, Nothing, Nothing, Nothing, Nothing, Nothing, Nothing,  // 21 - 30
+        DrawTensionerTravel,
+        DrawCentreDistances,  // 15
+        DrawDeflectionDimension,
+        DrawSpanLengthDimension,
+        DrawInclinationGauge,
+        DrawTorqueVectors,
+        DrawTractionForce,  // 20
+        DrawDeflectionForce,
+        DrawPulleyWeights,
+        DrawStaticShaftLoads,
+        DrawDynamicShaftLoads,
+        Nothing, Nothing, Nothing, Nothing, Nothing, Nothing,  // 25 - 30
         Nothing, Nothing, Nothing, Nothing, Nothing, Nothing, Nothing, Nothing, Nothing, Nothing,  // 31 - 40
         Nothing, Nothing, Nothing, Nothing,  // 41 - 44
         DrawEnd,  // 45

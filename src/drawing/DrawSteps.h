@@ -55,6 +55,35 @@ struct IdlerArrowSigns {
 };
 IdlerArrowSigns IdlerArrow(const DriveRecord& record, const DrawLayout& layout);
 
+// Dimensions.
+void DrawTensionerTravel(const DrawContext& c);      // step 14
+void DrawCentreDistances(const DrawContext& c);      // step 15
+void DrawDeflectionDimension(const DrawContext& c);  // step 16
+void DrawSpanLengthDimension(const DrawContext& c);  // step 17
+void DrawInclinationGauge(const DrawContext& c);     // step 18
+// Force vectors.
+void DrawTorqueVectors(const DrawContext& c);        // step 19
+void DrawTractionForce(const DrawContext& c);        // step 20
+void DrawDeflectionForce(const DrawContext& c);      // step 21
+void DrawPulleyWeights(const DrawContext& c);        // step 22
+void DrawStaticShaftLoads(const DrawContext& c);     // step 23
+void DrawDynamicShaftLoads(const DrawContext& c);    // step 24
+
+// +1 when the driver lies left of the driven pulley (cos of the inclination below 0), else -1.
+int SideSign(const DrawLayout& layout);
+// +1 when the slack span is the first span (the stored angles equal), else -1.
+int RotationSign(const DrawLayout& layout);
+// A torque arc: radius and half-angle, arc angles, arrow tip and direction.
+struct TorqueArc {
+    double radius = 0;
+    double halfAngle = 0;
+    double start = 0, end = 0;
+    double tipX = 0, tipY = 0;
+    double direction = 0;
+};
+TorqueArc DrivenTorqueArc(const DrawLayout& layout);
+TorqueArc DriverTorqueArc(const DrawLayout& layout);
+
 // The end: solid pen and transparent fill again.
 void DrawEnd(const DrawContext& c);                // step 45
 
