@@ -38,7 +38,12 @@ const std::vector<DrawStep>& DrawSteps() {
         DrawPulleyWeights,
         DrawStaticShaftLoads,
         DrawDynamicShaftLoads,
-        Nothing, Nothing, Nothing, Nothing, Nothing, Nothing,  // 25 - 30
+        DrawIdlerDiameterText,  // 25
+        DrawTensionerTexts,
+        DrawCentreDistanceTexts,
+        DrawDeflectionText,
+        DrawSpanLengthTexts,
+        Nothing,  // 30
         Nothing, Nothing, Nothing, Nothing, Nothing, Nothing, Nothing, Nothing, Nothing, Nothing,  // 31 - 40
         Nothing, Nothing, Nothing, Nothing,  // 41 - 44
         DrawEnd,  // 45

@@ -69,6 +69,15 @@ void DrawPulleyWeights(const DrawContext& c);        // step 22
 void DrawStaticShaftLoads(const DrawContext& c);     // step 23
 void DrawDynamicShaftLoads(const DrawContext& c);    // step 24
 
+// Texts.
+void DrawIdlerDiameterText(const DrawContext& c);    // step 25
+void DrawTensionerTexts(const DrawContext& c);       // step 26
+void DrawCentreDistanceTexts(const DrawContext& c);  // step 27
+void DrawDeflectionText(const DrawContext& c);       // step 28
+void DrawSpanLengthTexts(const DrawContext& c);      // step 29
+// Whether the centre-distance text of this size is printed on the background colour.
+bool CentreDistanceOpaque(const DrawContext& c, const QSizeF& size);
+
 // +1 when the driver lies left of the driven pulley (cos of the inclination below 0), else -1.
 int SideSign(const DrawLayout& layout);
 // +1 when the slack span is the first span (the stored angles equal), else -1.
