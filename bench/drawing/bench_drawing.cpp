@@ -4,7 +4,11 @@
 #include "core/Settings.h"
 #include "drawing/CadStyle.h"
 #include "drawing/Colours.h"
+#include "drawing/DrawDrive.h"
 #include "drawing/ImageSurface.h"
+#include "engineering/CalculationChain.h"
+#include "engineering/MemoryItemSource.h"
+#include "../../tests/engineering/ChainTestItems.h"
 #include "drawing/Primitives.h"
 
 #include <QElapsedTimer>
@@ -75,5 +79,31 @@ int main(int argc, char* argv[]) {
         },
         runs);
     Report("shaded disc filling 1280x1024", disc, floor);
+
+    // A typical drive: 15 kW at 1450 rpm to 725 rpm, classical belts, as the
+    // drive report page draws it (style applied, no status icons).
+    torqa::MemoryItemSource source({torqa::testing::ClassicalItem()});
+    torqa::DriveRecord record;
+    torqa::CalculateDrive(record, source, 1);
+    ImageTextMeasurer label;
+    auto& settings = torqa::core::AppSettings();
+    settings.CadAvisos = QStringLiteral("02");
+    settings.CadStatus = QStringLiteral("12");
+    settings.CadLinhas = torqa::core::kDefaultCadLinhas;
+    settings.CadCorpos = torqa::core::kDefaultCadCorpos;
+    settings.CadTextos = torqa::core::kDefaultCadTextos;
+    settings.CadTermos = torqa::core::kDefaultCadTermos;
+    settings.CadFonteNome = DefaultCadFont().name;
+    settings.CadFonteTamanho = 8;
+    settings.TwipsPerPixelX = settings.TwipsPerPixelY = 15;
+    ApplyCadStyle(surface, label);
+    SetDrawingYield([] {});
+    const double drive = MedianMs(
+        [&] {
+            DrawDrive(surface, label, record);
+            (void)surface.Image();
+        },
+        runs);
+    Report("DrawDrive of a typical drive at 1280x1024", drive, floor);
     return 0;
 }

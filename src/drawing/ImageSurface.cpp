@@ -333,6 +333,12 @@ void ImageSurface::FillDiscs(double cx, double cy, const std::vector<Disc>& disc
         const int left = static_cast<int>(std::max(0.0, std::ceil(cx - half)));
         const int right = static_cast<int>(std::min<double>(width - 1, std::floor(cx + half)));
         if (left > right) continue;
+        if (last == 0 && !maskPen) {
+            // One disc: the row's span in one colour.
+            auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
+            std::fill(line + left, line + right + 1, rgb[0]);
+            continue;
+        }
         const int middle = static_cast<int>(std::clamp(std::floor(cx), double(left) - 1, double(right)));
         auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
         auto walk = [&](int from, int to, int step) {

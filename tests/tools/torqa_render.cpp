@@ -1,12 +1,22 @@
 // Renders drawings into PNG files for a person to look at:
 //   torqa-render primitives OUTDIR   the drawing primitives, lighting on and off
+//   torqa-render drives OUTDIR FILE.tqa...   every item of the projects, drive and tensioning
+//                                         views, at 1280 x 1024
 #include "core/Settings.h"
+#include "drawing/DrawDrive.h"
+#include "engineering/CalculationChain.h"
+#include "engineering/DriveRecord.h"
+#include "numeric/CalculationError.h"
+#include "project/ProjectDocument.h"
+#include "project/ProjectFile.h"
+#include "project/WorkingItemSource.h"
 #include "drawing/CadStyle.h"
 #include "drawing/Colours.h"
 #include "drawing/ImageSurface.h"
 #include "drawing/Primitives.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <cmath>
@@ -77,6 +87,52 @@ int RenderPrimitives(const QString& folder) {
     return 0;
 }
 
+int RenderDrives(const QString& folder, const QStringList& projects) {
+    if (!torqa::project::OpenWorkingDatabase(QStringLiteral(TORQA_BIN_DIR), QString())) {
+        std::fprintf(stderr, "cannot open the working item table\n");
+        return 1;
+    }
+    ImageTextMeasurer label;
+    ImageSurface surface(1280, 1024);
+    SetDrawingYield([] {});
+    int failures = 0;
+    for (const QString& project : projects) {
+        if (!torqa::project::OpenProject(project)) {
+            std::fprintf(stderr, "cannot open %s\n", qPrintable(project));
+            ++failures;
+            continue;
+        }
+        torqa::DriveRecord& record = torqa::CurrentDriveRecord();
+        torqa::DriveItemSource& source = torqa::project::WorkingItemSource();
+        const QString base = QFileInfo(project).completeBaseName().replace(QLatin1Char(' '), QLatin1Char('-'));
+        for (int n = 1; n <= source.RowCount(); ++n) {
+            try {
+                torqa::CalculateDrive(record, source, n);
+            } catch (const torqa::CalculationError& e) {
+                std::printf("%s item %d: %s (drawn as far as computed)\n", qPrintable(base), n, e.description().c_str());
+            }
+            for (bool tensioning : {false, true}) {
+                // As the report pages do: the style, then the style without icons.
+                ApplyCadStyle(surface, label);
+                auto& avisos = torqa::core::AppSettings().CadAvisos;
+                const QString kept = avisos;
+                avisos[0] = QLatin1Char('0');
+                ApplyCadStyle(surface, label);
+                avisos = kept;
+                TensioningDrawingMode() = tensioning;
+                DrawDrive(surface, label, record);
+                TensioningDrawingMode() = false;
+                const QString path = QDir(folder).filePath(
+                    QStringLiteral("%1-item%2-%3.png").arg(base).arg(n).arg(tensioning ? "tension" : "drive"));
+                if (!surface.Image().save(path)) ++failures;
+                std::printf("%s\n", qPrintable(path));
+            }
+        }
+    }
+    torqa::project::CloseWorkingDatabase();
+    return failures == 0 ? 0 : 1;
+}
+
 void UseDefaultDrawingSettings() {
     auto& s = torqa::core::AppSettings();
     s.TwipsPerPixelX = s.TwipsPerPixelY = 15;
@@ -101,7 +157,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: torqa-render primitives OUTDIR\n");
+        std::fprintf(stderr, "usage: torqa-render primitives|drives OUTDIR [FILE.tqa...]\n");
         return 2;
     }
     UseDefaultDrawingSettings();
@@ -111,6 +167,13 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     if (args.at(1) == QStringLiteral("primitives")) return RenderPrimitives(folder);
+    if (args.at(1) == QStringLiteral("drives")) {
+        QStringList projects = args.mid(3);
+        if (projects.isEmpty())
+            projects = {QStringLiteral(TORQA_BIN_DIR) + QStringLiteral("/Kelvo Torqa Sample.tqa"),
+                        QStringLiteral(TORQA_SOURCE_DIR) + QStringLiteral("/tests/data/tools/mixed_families.tqa")};
+        return RenderDrives(folder, projects);
+    }
     std::fprintf(stderr, "unknown drawing: %s\n", qPrintable(args.at(1)));
     return 2;
 }

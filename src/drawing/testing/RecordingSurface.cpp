@@ -1,6 +1,7 @@
 #include "drawing/testing/RecordingSurface.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <cmath>
 
 namespace torqa::drawing::testing {
@@ -19,10 +20,16 @@ std::vector<SurfaceCall> RecordingSurface::Of(CallKind kind) const {
     return out;
 }
 
+void RecordingSurface::Count() {
+    if (callIndex_++ == failAtCall) throw std::runtime_error("drawing call refused");
+}
+
 bool RecordingSurface::Accept(std::initializer_list<double> values) {
+    Count();
     for (double v : values)
         if (!std::isfinite(v)) {
             ++refused;
+            ++nonFinite;
             return false;
         }
     return true;
@@ -51,6 +58,7 @@ void RecordingSurface::SetCurrentPoint(double x, double y) {
 }
 
 void RecordingSurface::Cls() {
+    Count();
     calls.push_back(Make(CallKind::Cls, {}, backColor_));
     currentX_ = currentY_ = 0;
 }
@@ -97,12 +105,14 @@ void RecordingSurface::Pie(double cx, double cy, double radius, Colour colour, d
 }
 
 void RecordingSurface::Polygon(const QPolygon& points) {
+    Count();
     SurfaceCall c = Make(CallKind::Polygon, {}, foreColor_);
     c.points = points;
     calls.push_back(c);
 }
 
 void RecordingSurface::Print(const QString& text) {
+    Count();
     SurfaceCall c = Make(CallKind::Print, {currentX_, currentY_}, foreColor_);
     c.text = text;
     calls.push_back(c);

@@ -38,13 +38,18 @@ public:
     RecordingSurface(double width = 800, double height = 600) : width_(width), height_(height) {}
 
     std::vector<SurfaceCall> calls;
-    int refused = 0;
+    int refused = 0;    // every refused call
+    int nonFinite = 0;  // of those, the calls with a coordinate that is not a number
+    // When not negative, the drawing call with this index (0-based, counting
+    // every drawing call) throws, as a failing drawing statement would.
+    int failAtCall = -1;
 
     // The calls of one kind, in order.
     std::vector<SurfaceCall> Of(CallKind kind) const;
     void Clear() {
         calls.clear();
         refused = 0;
+        nonFinite = 0;
     }
 
     double ScaleWidth() const override { return width_; }
@@ -89,6 +94,8 @@ public:
 
 private:
     bool Accept(std::initializer_list<double> values);
+    void Count();
+    int callIndex_ = 0;
     SurfaceCall Make(CallKind kind, std::vector<double> args, Colour colour) const;
 
     double width_;

@@ -1,0 +1,205 @@
+// Steps 2 to 5: the shadows of the movable pulley at the ends of its travel,
+// the shadow of the deflected slack span, the belt cross-sections beside the
+// drive and the belt's side view around both pulleys.
+#include "core/Settings.h"
+#include "drawing/Colours.h"
+#include "drawing/DrawSteps.h"
+#include "engineering/DriveRecord.h"
+#include "numeric/Numeric.h"
+
+#include <QRect>
+
+#include <cmath>
+
+namespace torqa::drawing {
+namespace {
+
+constexpr Colour kShadowFill = RGBColour(240, 240, 240);
+constexpr Colour kShadowPen = RGBColour(220, 220, 220);
+constexpr double kPi = torqa::kPi;
+
+void ShadowSettings(Surface& s) {
+    s.SetDrawStyle(kPenSolid);
+    s.SetFillStyle(kFillSolid);
+    s.SetFillColor(kShadowFill);
+    s.SetDrawMode(kDrawMaskPen);
+    s.SetForeColor(kShadowPen);
+}
+
+int CadTermoValue(int n) { return CadTermo(n) ? 1 : 0; }
+
+}  // namespace
+
+void DrawPulleyShadows(const DrawContext& c) {
+    Surface& s = c.surface;
+    const DrawLayout& L = c.layout;
+    ShadowSettings(s);
+    const double a = L.InclinationAngle;
+    const double dx = L.DriverCentreX, dy = L.DriverCentreY, nx = L.DrivenCentreX, ny = L.DrivenCentreY;
+    double tx = 0, ty = 0, ix = 0, iy = 0, radius = 0;
+    bool listed = true;
+    switch (c.record.TakeUpArrangement) {
+    case 12:
+        tx = dx + L.HorizontalTakeUpTravelPx, ty = dy;
+        ix = dx - L.HorizontalInstallationTravelPx, iy = dy;
+        radius = L.DriverOutsideRadiusPx;
+        break;
+    case 13:
+        tx = dx, ty = dy - L.VerticalTakeUpTravelPx;
+        ix = dx, iy = dy + L.VerticalInstallationTravelPx;
+        radius = L.DriverOutsideRadiusPx;
+        break;
+    case 14:
+        tx = dx + L.TakeUpAllowancePx * std::cos(a), ty = dy - L.TakeUpAllowancePx * std::sin(a);
+        ix = dx - L.InstallationAllowancePx * std::cos(a), iy = dy + L.InstallationAllowancePx * std::sin(a);
+        radius = L.DriverOutsideRadiusPx;
+        break;
+    case 22:
+        tx = nx - L.HorizontalTakeUpTravelPx, ty = ny;
+        ix = nx + L.HorizontalInstallationTravelPx, iy = ny;
+        radius = L.DrivenOutsideRadiusPx;
+        break;
+    case 23:
+        tx = nx, ty = ny + L.VerticalTakeUpTravelPx;
+        ix = nx, iy = ny - L.VerticalInstallationTravelPx;
+        radius = L.DrivenOutsideRadiusPx;
+        break;
+    case 24:
+        tx = nx - L.TakeUpAllowancePx * std::cos(a), ty = ny + L.TakeUpAllowancePx * std::sin(a);
+        ix = nx + L.InstallationAllowancePx * std::cos(a), iy = ny - L.InstallationAllowancePx * std::sin(a);
+        radius = L.DrivenOutsideRadiusPx;
+        break;
+    default:
+        listed = false;
+    }
+    if (listed) {
+        s.Circle(tx, ty, radius, s.ForeColor());
+        s.Circle(ix, iy, radius, s.ForeColor());
+        DrawCentreMark(s, tx, ty, c.style.LineColours[kClassGeneral]);
+        DrawCentreMark(s, ix, iy, c.style.LineColours[kClassGeneral]);
+    }
+    s.SetDrawMode(kDrawCopyPen);
+}
+
+void DrawDeflectedSpanShadow(const DrawContext& c) {
+    if (!c.tensioning) return;
+    Surface& s = c.surface;
+    const DrawLayout& L = c.layout;
+    ShadowSettings(s);
+    const double gs = L.SlackSpanAngle, hA = L.BeltAboveDatumPx, hB = L.BeltBelowDatumPx;
+    const double R1 = L.DriverRadiusPx, R2 = L.DrivenRadiusPx;
+    const double dox = PointX(L.DriverCentreX, R1 + hA, gs), doy = PointY(L.DriverCentreY, R1 + hA, gs);
+    const double dix = PointX(L.DriverCentreX, R1 - hB, gs), diy = PointY(L.DriverCentreY, R1 - hB, gs);
+    const double nox = PointX(L.DrivenCentreX, R2 + hA, gs), noy = PointY(L.DrivenCentreY, R2 + hA, gs);
+    const double nix = PointX(L.DrivenCentreX, R2 - hB, gs), niy = PointY(L.DrivenCentreY, R2 - hB, gs);
+    const double ox = L.DeflectedOuterMidX, oy = L.DeflectedOuterMidY;
+    const double ix = L.DeflectedInnerMidX, iy = L.DeflectedInnerMidY;
+    FillQuad(s, dox, doy, dix, diy, ix, iy, ox, oy, s.FillColor(), nullptr);
+    FillQuad(s, nox, noy, nix, niy, ix, iy, ox, oy, s.FillColor(), nullptr);
+    s.Line(dox, doy, ox, oy, s.ForeColor());
+    s.Line(dix, diy, ix, iy, s.ForeColor());
+    s.Line(nox, noy, ox, oy, s.ForeColor());
+    s.Line(nix, niy, ix, iy, s.ForeColor());
+    s.SetDrawMode(kDrawCopyPen);
+}
+
+void DrawBeltSections(const DrawContext& c) {
+    Surface& s = c.surface;
+    const DrawLayout& L = c.layout;
+    const int n = L.DrawnBeltCount;
+    const double e = L.GrooveSpacingPx, w = L.BeltTopWidthPx;
+    const double hA = L.BeltAboveDatumPx, H = L.BeltAboveDatumPx + L.BeltBelowDatumPx;
+    const float packWidth = static_cast<float>(n * e - (e - w) + 1);
+    const double a = L.InclinationAngle;
+    const double x0 = std::cos(a) * std::sin(a) >= 0 ? 2 : L.SurfaceWidth - packWidth - 2;
+    const double y0 = L.StatusIconHeight + L.TextHeight * CadTermoValue(7) + L.TextHeight * CadTermoValue(8);
+    const double k = std::tan(kPi / 9);
+    const Colour beltFill = c.style.FillColours[kClassBelts];
+    const Colour beltLine = c.style.LineColours[kClassBelts];
+    if (w / 2 > 0) {
+        const double q = (w - 2 * H * k) / w;
+        s.SetDrawStyle(kPenSolid);
+        s.SetFillStyle(kFillSolid);
+        ComputeShadeFactor(beltFill);
+        const bool light = core::AppSettings().CadLuz;
+        const double m = light ? RoundHalfEven(w / 2) : 0;
+        for (double i = 0; i <= m; ++i) {
+            const double t = 1 - i / (w / 2);
+            ShadeState& shade = Shade();
+            shade.ShadeFraction = t;
+            auto channel = [&](int ch) {
+                const double v = RoundHalfEven(255 - t * (255 - ch) * shade.ShadeFactor);
+                return static_cast<std::int16_t>(std::min(255.0, v));
+            };
+            shade.ShadeRed = channel(RedOf(beltFill));
+            shade.ShadeGreen = channel(GreenOf(beltFill));
+            shade.ShadeBlue = channel(BlueOf(beltFill));
+            s.SetFillColor(light ? shade.ShadeRed + 256 * shade.ShadeGreen + 65536 * shade.ShadeBlue : beltFill);
+            for (int j = 0; j < n; ++j) {
+                const double xj = x0 + j * e;
+                FillQuad(s, xj + i, y0 + i * H / w, xj + w - i, y0 + i * H / w, xj + w - H * k - i * q,
+                         y0 + H - i * H / w, xj + H * k + i * q, y0 + H - i * H / w, s.FillColor(), nullptr);
+            }
+        }
+        s.SetFillStyle(kFillTransparent);
+        for (int j = 0; j < n; ++j) {
+            const double xj = x0 + j * e;
+            FillQuad(s, xj, y0, xj + w, y0, xj + w - H * k, y0 + H, xj + H * k, y0 + H, beltLine, nullptr);
+        }
+    }
+    s.SetDrawStyle(kPenDot);
+    s.Line(x0, y0 + hA, x0 + packWidth, y0 + hA, beltLine);
+    if (RegionSlot slot = c.regions.BeltProfileRegion) {
+        const double l = RoundHalfEven(x0), t = RoundHalfEven(y0), r = RoundHalfEven(x0 + packWidth),
+                     b = RoundHalfEven(y0 + H);
+        if (std::isfinite(l + t + r + b) && std::abs(l) + std::abs(t) + std::abs(r) + std::abs(b) < 4.0e9)
+            *slot = QRegion(QRect{QPoint(static_cast<int>(l), static_cast<int>(t)), QPoint(static_cast<int>(r) - 1, static_cast<int>(b) - 1)}.normalized());
+        else
+            *slot = QRegion();
+    }
+}
+
+void DrawBeltSideView(const DrawContext& c) {
+    Surface& s = c.surface;
+    const DrawLayout& L = c.layout;
+    const double g1 = L.FirstSpanAngle, g2 = L.SecondSpanAngle;
+    const double hA = L.BeltAboveDatumPx, hB = L.BeltBelowDatumPx;
+    const double R1 = L.DriverRadiusPx, R2 = L.DrivenRadiusPx;
+    const double dx = L.DriverCentreX, dy = L.DriverCentreY, nx = L.DrivenCentreX, ny = L.DrivenCentreY;
+    const Colour beltLine = c.style.LineColours[kClassBelts];
+    s.SetDrawStyle(kPenSolid);
+    s.SetFillStyle(kFillSolid);
+    s.SetFillColor(ShadeColour(c.style.FillColours[kClassBelts]));
+    auto cN = [&] { return R2 + hA - L.DrivenOutsideRadiusPx >= 1; };
+    auto cD = [&] { return R1 + hA - L.DriverOutsideRadiusPx >= 1; };
+    if (cN()) s.Pie(nx, ny, R2 + hA, s.FillColor(), g2, g1);
+    if (cD()) s.Pie(dx, dy, R1 + hA, s.FillColor(), g1, g2);
+    auto span = [&](double g, RegionSlot slot) {
+        FillQuad(s, PointX(dx, R1 + hA, g), PointY(dy, R1 + hA, g), PointX(dx, R1 - hB, g), PointY(dy, R1 - hB, g),
+                 PointX(nx, R2 - hB, g), PointY(ny, R2 - hB, g), PointX(nx, R2 + hA, g), PointY(ny, R2 + hA, g),
+                 s.FillColor(), slot);
+    };
+    span(g1, c.regions.FirstSpanRegion);
+    span(g2, c.regions.SecondSpanRegion);
+    s.SetDrawStyle(kPenSolid);
+    s.SetFillStyle(kFillSolid);
+    s.SetFillColor(s.BackColor());
+    if (cN()) s.Circle(nx, ny, R2 - hB, s.BackColor());
+    if (cD()) s.Circle(dx, dy, R1 - hB, s.BackColor());
+    s.SetDrawStyle(kPenSolid);
+    s.SetFillStyle(kFillTransparent);
+    if (cN()) {
+        s.Arc(nx, ny, R2 + hA, beltLine, g2, g1);
+        s.Arc(nx, ny, R2 - hB, beltLine, g2, g1);
+    }
+    if (cD()) {
+        s.Arc(dx, dy, R1 + hA, beltLine, g1, g2);
+        s.Arc(dx, dy, R1 - hB, beltLine, g1, g2);
+    }
+    for (double g : {g1, g2}) {
+        s.Line(PointX(dx, R1 + hA, g), PointY(dy, R1 + hA, g), PointX(nx, R2 + hA, g), PointY(ny, R2 + hA, g), beltLine);
+        s.Line(PointX(dx, R1 - hB, g), PointY(dy, R1 - hB, g), PointX(nx, R2 - hB, g), PointY(ny, R2 - hB, g), beltLine);
+    }
+}
+
+}  // namespace torqa::drawing

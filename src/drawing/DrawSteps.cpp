@@ -1,0 +1,79 @@
+#include "drawing/DrawSteps.h"
+
+#include "numeric/Numeric.h"
+
+#include <QRect>
+
+namespace torqa::drawing {
+namespace {
+
+// Steps whose elements other parts of the drawing add (dimensions, forces,
+// texts and icons) draw nothing yet.
+void Nothing(const DrawContext&) {}
+
+}  // namespace
+
+const std::vector<DrawStep>& DrawSteps() {
+    static const std::vector<DrawStep> steps = {
+        DrawPulleyShadows,  // 2
+        DrawDeflectedSpanShadow,
+        DrawBeltSections,
+        DrawBeltSideView,  // 5
+        DrawIdlerPulley,
+        DrawIdlerShaft,
+        DrawIdlerArrow,
+        DrawDrivenPulley,
+        DrawDriverPulley,  // 10
+        DrawDatumLine,
+        DrawDrivenShaft,
+        DrawDriverShaft,
+        DrawTensionerTravel,
+        DrawCentreDistances,  // 15
+        DrawDeflectionDimension,
+        DrawSpanLengthDimension,
+        DrawInclinationGauge,
+        DrawTorqueVectors,
+        DrawTractionForce,  // 20
+        DrawDeflectionForce,
+        DrawPulleyWeights,
+        DrawStaticShaftLoads,
+        DrawDynamicShaftLoads,
+        DrawIdlerDiameterText,  // 25
+        DrawTensionerTexts,
+        DrawCentreDistanceTexts,
+        DrawDeflectionText,
+        DrawSpanLengthTexts,
+        Nothing,  // 30
+        Nothing, Nothing, Nothing, Nothing, Nothing, Nothing, Nothing, Nothing, Nothing, Nothing,  // 31 - 40
+        Nothing, Nothing, Nothing, Nothing,  // 41 - 44
+        DrawEnd,  // 45
+    };
+    return steps;
+}
+
+void DrawEnd(const DrawContext& c) {
+    c.surface.SetDrawStyle(kPenSolid);
+    c.surface.SetFillStyle(kFillTransparent);
+}
+
+void SetCircleRegion(RegionSlot slot, double cx, double cy, double radius) {
+    if (!slot) return;
+    const double bounds[4] = {RoundHalfEven(cx - radius), RoundHalfEven(cy - radius), RoundHalfEven(cx + radius),
+                              RoundHalfEven(cy + radius)};
+    for (double b : bounds)
+        if (!std::isfinite(b) || std::abs(b) > 1.0e9) {
+            *slot = QRegion();
+            return;
+        }
+    // The box's right and bottom bounds lie just outside the ellipse, as for the
+    // operating system's elliptic regions.
+    const QRect box{QPoint(static_cast<int>(bounds[0]), static_cast<int>(bounds[1])),
+                    QPoint(static_cast<int>(bounds[2]) - 1, static_cast<int>(bounds[3]) - 1)};
+    *slot = box.isValid() ? QRegion(box, QRegion::Ellipse) : QRegion();
+}
+
+void ClearRegion(RegionSlot slot) {
+    if (slot) *slot = QRegion();
+}
+
+}  // namespace torqa::drawing
