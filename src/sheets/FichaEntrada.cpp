@@ -1011,8 +1011,10 @@ bool FichaEntrada::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FichaEntrada::Accept() {
-    // 1. The spinner fields put their corrected values in place; the outcome is ignored.
-    for (int i = 1; i <= 4; ++i) SpinnerBox(i)->Validate();
+    // 1. The spinner fields check what was typed; a corrected text (a limit, or
+    // the restored value) is then taken as the value, so the value stored is the value shown.
+    for (int i = 1; i <= 4; ++i)
+        if (!SpinnerBox(i)->Validate()) SpinnerBox(i)->Validate();
     // 2. The number fields, stopping at the first that fails.
     validatingValue_ = true;
     for (int i = 1; i <= 5; ++i) {
@@ -1069,12 +1071,12 @@ void FichaEntrada::ShowInfo(const QString& toolbar, int button) {
     m.iconKey = warning ? QStringLiteral("Exclamação") : QStringLiteral("Informação");
     m.beepType = warning ? 48 : 64;
     QStringList lines;
-    if (toolbar == QLatin1String("ToolbarCorreiasNorma")) {
+    if (toolbar == QStringLiteral("ToolbarCorreiasNorma")) {
         m.topic = frameCaption("FrameCorreias") + QStringLiteral(" - ") + labelCaption("LabelCorreiasNorma");
         lines = {QString(), Lst(41121), b(411211), b(411212), QString(), Lst(41122), b(411221), b(411222), b(411223), b(411224)};
         if (Position(C::Institution) == kRma) lines << QString() << Lst(41125) << b(411231) << b(411232);
         m.pictureKey = QStringLiteral("Norma");
-    } else if (toolbar == QLatin1String("ToolbarCorreiasBorda")) {
+    } else if (toolbar == QStringLiteral("ToolbarCorreiasBorda")) {
         m.topic = frameCaption("FrameCorreias") + QStringLiteral(" - ") + labelCaption("LabelCorreiasBorda");
         if (warning) {
             m.iconKey = QStringLiteral("Erro");
@@ -1085,20 +1087,20 @@ void FichaEntrada::ShowInfo(const QString& toolbar, int button) {
                      b(411321), b(411322), b(411323), b(411324), b(411325), b(411326)};
         }
         m.pictureKey = QStringLiteral("Borda%1").arg(Position(C::Edge) + 1);
-    } else if (toolbar == QLatin1String("ToolbarPoliasPerfil")) {
+    } else if (toolbar == QStringLiteral("ToolbarPoliasPerfil")) {
         m.topic = frameCaption("FramePolias") + QStringLiteral(" - ") + labelCaption("LabelPoliasPerfil");
         lines = {QString(), list(C::PulleyArrangement, 0), b(411411), b(411412), b(411413), QString(), list(C::PulleyArrangement, 1),
                  b(411421), b(411422), b(411423), b(411424), b(411425), QString(), list(C::PulleyArrangement, 2), b(411431), b(411432)};
         m.pictureKey = QStringLiteral("PoliasPerfil%1").arg(Position(C::PulleyArrangement) + 1);
-    } else if (toolbar == QLatin1String("ToolbarPoliasCanal")) {
+    } else if (toolbar == QStringLiteral("ToolbarPoliasCanal")) {
         m.topic = frameCaption("FramePolias") + QStringLiteral(" - ") + labelCaption("LabelPoliasCanal");
         lines = {QString(), list(C::Groove, 0), b(411511), QString(), list(C::Groove, 1), b(411521), b(411522), b(411523)};
         m.pictureKey = QStringLiteral("PoliasCanal%1").arg(Position(C::Groove) + 1);
-    } else if (toolbar == QLatin1String("ToolbarEsticador")) {
+    } else if (toolbar == QStringLiteral("ToolbarEsticador")) {
         m.topic = frameCaption("FrameEsticador");
         lines = {b(41171), b(41172), QString(), Inf(41173)};
         m.pictureKey = QStringLiteral("EsticadorPosição%1").arg(Position(C::TensionerPosition));
-    } else if (toolbar == QLatin1String("ToolbarRoldana")) {
+    } else if (toolbar == QStringLiteral("ToolbarRoldana")) {
         m.topic = frameCaption("FrameRoldana");
         lines = {b(41191), b(41192), b(41193),
                  QStringLiteral("1) ") + list(C::Idler, 1) + QStringLiteral(" - ") + Inf(411932),
@@ -1107,15 +1109,15 @@ void FichaEntrada::ShowInfo(const QString& toolbar, int button) {
                  QStringLiteral("4) ") + list(C::Idler, 4) + QStringLiteral(" - ") + Inf(411934),
                  b(41194), b(41195), QString(), Inf(41199)};
         m.pictureKey = QStringLiteral("Roldana%1").arg(Position(C::Idler));
-    } else if (toolbar == QLatin1String("ToolbarEquipRotação")) {
+    } else if (toolbar == QStringLiteral("ToolbarEquipRotação")) {
         m.topic = WithoutAmpersands(checkRatio_->text());
         lines = {b(41251), b(41252), QString(), Inf(41253)};
         m.pictureKey = QStringLiteral("RelaçãoTransmissão");
-    } else if (toolbar == QLatin1String("ToolbarTemperatura")) {
+    } else if (toolbar == QStringLiteral("ToolbarTemperatura")) {
         m.topic = frameCaption("FrameAmbiente");
         lines = {b(41331), b(41332)};
         m.pictureKey = QStringLiteral("Temperatura");
-    } else if (toolbar == QLatin1String("ToolbarPoluentes")) {
+    } else if (toolbar == QStringLiteral("ToolbarPoluentes")) {
         m.topic = frameCaption("FramePoluentes");
         lines = {b(41341), b(41342), QString(), Inf(41343)};
         m.pictureKey = QStringLiteral("Dados");

@@ -29,6 +29,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 
 using namespace torqa;
@@ -288,23 +290,28 @@ TEST_F(FileMenuTest, ItemAddOpensTheDriveSheetAndTheNewItemIsComputed) {
     Start();
     pai->ShowReportPage(shell::kDados);
     QString caption;
+    int tabAfterKeys = 0;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (auto* sheet = qobject_cast<sheets::FichaEntrada*>(QApplication::activeModalWidget())) {
             poll.stop();
             caption = sheet->windowTitle();
+            // Typed as a user types them: the tag, then the motor and machine tab.
             using T = sheets::DriveSheetControls::Text;
-            sheet->SetText(T::Tag, QStringLiteral("Fan F-1"));
-            sheet->SetText(T::Power, QStringLiteral("7.5"));
-            sheet->SetText(T::MotorSpeed, QStringLiteral("1750"));
-            sheet->SetText(T::MotorShaft, QStringLiteral("38"));
-            sheet->SetText(T::EquipShaft, QStringLiteral("50"));
-            sheet->OkButton()->click();
+            QTest::keyClicks(sheet->HistoryBox(1), QStringLiteral("Fan F-1"));
+            QTest::keyClick(sheet->HistoryBox(1), Qt::Key_Tab, Qt::ControlModifier);
+            QTest::keyClicks(sheet->TextBox(T::Power), QStringLiteral("7.5"));
+            QTest::keyClicks(sheet->TextBox(T::MotorSpeed), QStringLiteral("1750"));
+            QTest::keyClicks(sheet->TextBox(T::MotorShaft), QStringLiteral("38"));
+            QTest::keyClicks(sheet->TextBox(T::EquipShaft), QStringLiteral("50"));
+            tabAfterKeys = sheet->SelectedTab();
+            QTest::mouseClick(sheet->OkButton(), Qt::LeftButton);
         }
     });
     poll.start(5);
     pai->Action(QStringLiteral("MenuItemAdicionar"))->trigger();
     EXPECT_EQ(caption, QStringLiteral("Drive Data - New Item"));
+    EXPECT_EQ(tabAfterKeys, 2);
     EXPECT_EQ(project::Document().ItemCount, 1);
     EXPECT_EQ(project::Document().CurrentItemNumber, 1);
     EXPECT_TRUE(project::Document().ProjectModified);
