@@ -25,6 +25,7 @@
 #include "project/ProjectDocument.h"
 #include "project/ProjectFile.h"
 #include "project/StoreError.h"
+#include "sheets/FichaEntrada.h"
 #include "sheets/FichaProjeto.h"
 #include "printing/PageSetup.h"
 #include "printing/PrintLayout.h"
@@ -151,6 +152,7 @@ void ProgramServices::ShowDriveStatusWindow(QWidget* owner) {
 
 void ProgramServices::ShowTipOfTheDay(QWidget* owner) { shell::ShowTipOfTheDay(owner); }
 void ProgramServices::ShowProjectSheet(QWidget* owner) { sheets::ShowProjectSheet(owner); }
+void ProgramServices::ShowDriveSheetWindow(QWidget* owner) { sheets::ShowDriveSheetWindow(owner); }
 void ProgramServices::ShowAboutBox(QWidget* owner) { shell::ShowAboutBox(owner); }
 void ProgramServices::OpenWebEntry(int entry) { shell::OpenWebEntry(entry); }
 

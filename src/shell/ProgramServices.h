@@ -33,6 +33,7 @@ public:
     void ShowDriveStatusWindow(QWidget* owner) override;
     void ShowTipOfTheDay(QWidget* owner) override;
     void ShowProjectSheet(QWidget* owner) override;
+    void ShowDriveSheetWindow(QWidget* owner) override;
     void ShowAboutBox(QWidget* owner) override;
     void OpenWebEntry(int entry) override;
     void SendProjectByMail() override;

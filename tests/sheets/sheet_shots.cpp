@@ -5,6 +5,7 @@
 #include "core/Settings.h"
 #include "core/SystemFacts.h"
 #include "project/ProjectDocument.h"
+#include "sheets/FichaEntrada.h"
 #include "sheets/FichaProjeto.h"
 #include "sheets/SheetState.h"
 
@@ -63,6 +64,18 @@ int main(int argc, char** argv) {
     {
         sheets::FichaProjeto sheet;
         Save(sheet, folder + QStringLiteral("/projeto-new") + suffix + QStringLiteral(".png"));
+    }
+    project::Document().CreatingProject = false;
+    for (bool icons : {true, false}) {
+        s.CamposComIcones = icons;
+        for (int tab = 1; tab <= 3; ++tab) {
+            sheets::DriveSheetTab() = tab;
+            project::Document().AddingItem = false;
+            sheets::FichaEntrada sheet;
+            sheet.SelectTab(tab);
+            Save(sheet, folder + QStringLiteral("/entrada-tab%1%2").arg(tab).arg(icons ? "" : "-noicons") + suffix +
+                            QStringLiteral(".png"));
+        }
     }
     return 0;
 }

@@ -10,8 +10,12 @@
 #include "project/FileCommands.h"
 #include "project/ProjectDocument.h"
 #include "project/ProjectFile.h"
+#include "project/WorkingItemSource.h"
+#include "engineering/CalculationChain.h"
 #include "shell/Pai.h"
+#include "shell/ReportPage.h"
 #include "shell/ProgramServices.h"
+#include "sheets/FichaEntrada.h"
 #include "sheets/FichaProjeto.h"
 #include "sheets/HistoryField.h"
 #include "shell/Startup.h"
@@ -25,6 +29,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 
 using namespace torqa;
@@ -273,6 +279,59 @@ TEST_F(FileMenuTest, EditProjectInformationOpensTheProjectSheet) {
         EXPECT_EQ(project::Document().ProjectInfo.Title, QStringLiteral("Kiln fan"));
         EXPECT_TRUE(project::Document().ProjectModified);
     }
+}
+
+// Item > Add opens the drive data sheet for a new item; its OK stores the item,
+// which the technical data page then computes and shows. Item > Select Data
+// opens it on the current item.
+TEST_F(FileMenuTest, ItemAddOpensTheDriveSheetAndTheNewItemIsComputed) {
+    torqa::SetDriveItemSource(&project::WorkingItemSource());
+    SetCalculateDriveHook(static_cast<void (*)(int)>(&torqa::CalculateDrive));
+    Start();
+    pai->ShowReportPage(shell::kDados);
+    QString caption;
+    int tabAfterKeys = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* sheet = qobject_cast<sheets::FichaEntrada*>(QApplication::activeModalWidget())) {
+            poll.stop();
+            caption = sheet->windowTitle();
+            // Typed as a user types them: the tag, then the motor and machine tab.
+            using T = sheets::DriveSheetControls::Text;
+            QTest::keyClicks(sheet->HistoryBox(1), QStringLiteral("Fan F-1"));
+            QTest::keyClick(sheet->HistoryBox(1), Qt::Key_Tab, Qt::ControlModifier);
+            QTest::keyClicks(sheet->TextBox(T::Power), QStringLiteral("7.5"));
+            QTest::keyClicks(sheet->TextBox(T::MotorSpeed), QStringLiteral("1750"));
+            QTest::keyClicks(sheet->TextBox(T::MotorShaft), QStringLiteral("38"));
+            QTest::keyClicks(sheet->TextBox(T::EquipShaft), QStringLiteral("50"));
+            tabAfterKeys = sheet->SelectedTab();
+            QTest::mouseClick(sheet->OkButton(), Qt::LeftButton);
+        }
+    });
+    poll.start(5);
+    pai->Action(QStringLiteral("MenuItemAdicionar"))->trigger();
+    EXPECT_EQ(caption, QStringLiteral("Drive Data - New Item"));
+    EXPECT_EQ(tabAfterKeys, 2);
+    EXPECT_EQ(project::Document().ItemCount, 1);
+    EXPECT_EQ(project::Document().CurrentItemNumber, 1);
+    EXPECT_TRUE(project::Document().ProjectModified);
+    EXPECT_FALSE(project::Document().AddingItem);
+    EXPECT_TRUE(torqa::LastCalculationCompleted(torqa::CurrentDriveRecord())) << "the page computed the new item";
+    EXPECT_FALSE(torqa::CurrentDriveRecord().DriveStatusCode.empty());
+
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* sheet = qobject_cast<sheets::FichaEntrada*>(QApplication::activeModalWidget())) {
+            poll.stop();
+            caption = sheet->windowTitle();
+            sheet->CancelButton()->click();
+        }
+    });
+    poll.start(5);
+    pai->Action(QStringLiteral("MenuItemSelecionarDados"))->trigger();
+    EXPECT_EQ(caption, QStringLiteral("Drive Data - Item 1 of 1"));
+    EXPECT_EQ(project::Document().ItemCount, 1);
+    SetCalculateDriveHook(nullptr);
+    torqa::SetDriveItemSource(nullptr);
 }
 
 // File > Send with the program's own project commands: a project never saved goes

@@ -1,0 +1,117 @@
+// The window-free rules of the drive data sheet: norm switching, profile
+// pictures, caption, new-item digits, the machine catalogue and number forms.
+
+#include "sheets/BeltProfilePictures.h"
+#include "sheets/DriveSheetRules.h"
+
+#include "SheetsTestSupport.h"
+
+namespace torqa::sheets::testing {
+namespace {
+
+TEST(DriveSheetRules, AChangeOfInstitutionKeepsTheBeltFamily) {
+    struct Case {
+        const char* name;
+        int from, norm, to, expected;
+    };
+    const Case cases[] = {
+        {"ISO 8419 to DIN: DIN 7753", kIso, 2, kDin, 1},
+        {"second ISO 4184 to DIN: DIN 7753", kIso, 1, kDin, 1},
+        {"RMA IP-22 to DIN: counterpart 2 held to the last position", kRma, 1, kDin, 1},
+        {"RMA IP-22 to ISO: ISO 8419", kRma, 1, kIso, 2},
+        {"RMA IP-23 to ISO: the first ISO 4184", kRma, 2, kIso, 0},
+        {"DIN 7753 to RMA: RMA IP-22", kDin, 1, kRma, 1},
+        {"DIN 7753 to ISO: the second ISO 4184", kDin, 1, kIso, 1},
+        {"ISO 4184 classical to RMA: RMA IP-20", kIso, 0, kRma, 0},
+    };
+    for (const Case& c : cases) {
+        const int counterpart = NormsOf(c.from)[static_cast<size_t>(c.norm)].counterpart;
+        EXPECT_EQ(NormAfterInstitutionChange(counterpart, c.to), c.expected) << c.name;
+    }
+}
+
+TEST(DriveSheetRules, PulleyArrangementIsFreeOnlyForTheFirstNormAndRmaIp23) {
+    for (int inst : {kIso, kDin, kRma})
+        for (int norm = 0; norm < static_cast<int>(NormsOf(inst).size()); ++norm)
+            EXPECT_EQ(PulleyArrangementFree(inst, norm), norm == 0 || (inst == kRma && norm == 2)) << inst << "/" << norm;
+}
+
+TEST(DriveSheetRules, ProfileKeysAndTheErrorKey) {
+    TestApp();  // pictures need the application object
+    EXPECT_EQ(ProfileKey(kDin, 0, 1), QStringLiteral("ISO1B")) << "DIN shows the ISO pictures";
+    EXPECT_EQ(ProfileKey(kDin, 1, 0), QStringLiteral("ISO2A"));
+    EXPECT_EQ(ProfileKey(kRma, 2, 1), QStringLiteral("RMA3B"));
+    EXPECT_TRUE(IsEdgeErrorKey(QStringLiteral("RMA3B")));
+    EXPECT_FALSE(IsEdgeErrorKey(QStringLiteral("RMA3A")));
+    for (const QString& key : BeltProfileKeys())
+        for (int list : {1, 2}) {
+            const QPixmap p = BeltProfilePicture(key, list);
+            EXPECT_EQ(p.size(), QSize(list == 1 ? 324 : 284, 72)) << key.toStdString();
+        }
+    EXPECT_TRUE(BeltProfilePicture(QStringLiteral("DIN1A"), 1).isNull());
+}
+
+TEST(DriveSheetRules, TheProfilePictureListSuitsThePictureWidth) {
+    EXPECT_EQ(ProfilePictureList(4920 / 15), 1) << "the designed width at 15 twips per pixel";
+    EXPECT_EQ(ProfilePictureList((4920 - 600) / 15), 2) << "narrowed by the field-icon shift";
+    EXPECT_EQ(ProfilePictureList(4 + 304), 2) << "a tie chooses list 2";
+    EXPECT_EQ(ProfilePictureList(4 + 305), 1);
+}
+
+TEST(DriveSheetRules, CaptionNamesTheItem) {
+    EXPECT_EQ(DriveSheetCaption("Drive Data", false, 3, 5, "New Item", "Item", "of"), QStringLiteral("Drive Data - Item 3 of 5"));
+    EXPECT_EQ(DriveSheetCaption("Drive Data", true, 3, 5, "New Item", "Item", "of"), QStringLiteral("Drive Data - New Item"));
+}
+
+TEST(DriveSheetRules, NewItemDigitGroupsAreReadOneByOne) {
+    struct Case {
+        const char* text;
+        NewItemGroup group;
+        std::optional<int> position;
+    };
+    const Case cases[] = {
+        {"111201201008", NewItemGroup::Institution, 0},
+        {"111201201008", NewItemGroup::MotorType, 0},
+        {"111201201008", NewItemGroup::EquipType, 7},
+        {"322202119x08", NewItemGroup::Application, 18},
+        {"322202119x08", NewItemGroup::EquipType, std::nullopt},
+        {"322202119x08", NewItemGroup::MotorType, 1},
+        {"3222", NewItemGroup::MotorType, std::nullopt},
+        {"", NewItemGroup::Institution, std::nullopt},
+        {"a11201201008", NewItemGroup::Institution, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NewItemPosition(QString::fromLatin1(c.text), c.group), c.position) << c.text;
+    NewItemChoices all{2, 1, 1, 0, 3, 0, 12, 6};
+    EXPECT_EQ(BuildNewItemText(all), QStringLiteral("322104112006"));
+    EXPECT_EQ(BuildNewItemText(NewItemChoices{}), QStringLiteral("000000000000"));
+}
+
+TEST(DriveSheetRules, TheMachineCatalogueHas396TypesWithTheirClasses) {
+    int total = 0;
+    for (int n = 1; n <= kApplicationCount; ++n) total += static_cast<int>(EquipmentClassDigits(n).size());
+    EXPECT_EQ(total, 396);
+    EXPECT_EQ(EquipmentClassDigits(1).size(), 61);
+    EXPECT_EQ(EquipmentClassDigits(12).size(), 6);
+    EXPECT_EQ(EquipmentLoadClass(1, 8), 0);
+    EXPECT_EQ(EquipmentLoadClass(4, 1), 3);
+    EXPECT_EQ(EquipmentLoadClass(12, 7), -1);
+    EXPECT_EQ(EquipmentClassDigits(0), QString());
+    EXPECT_EQ(PrimeMoverLoadClass(3), 1);
+    EXPECT_EQ(PrimeMoverLoadClass(4), 2);
+    EXPECT_EQ(PrimeMoverLoadClass(5), -1);
+}
+
+TEST(DriveSheetRules, StoredValuesAreShownInTheUsersUnits) {
+    TestApp();
+    EXPECT_EQ(ShownNumber(7.5, 1), QStringLiteral("7.5"));
+    EXPECT_EQ(ShownNumber(30, 1 / 25.4), QStringLiteral("1.1811023622"));
+    EXPECT_EQ(ShownTemperature(25, 2), 77);
+    EXPECT_EQ(ShownTemperature(37.7777777778, 2), 100);
+    EXPECT_EQ(ShownTemperature(24.5, 1), 24) << "halves to even";
+    EXPECT_NEAR(StoredTemperature(77, 2), 25, 1e-12);
+    EXPECT_NEAR(StoredTemperature(100, 2), 37.7777777777778, 1e-9);
+    EXPECT_EQ(TemperatureLimits(2), (std::pair<int, int>{-31, 140}));
+}
+
+}  // namespace
+}  // namespace torqa::sheets::testing

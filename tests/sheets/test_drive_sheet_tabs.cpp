@@ -1,0 +1,446 @@
+// The motor and driven machine tab, the operating conditions tab and the range
+// checks of the number fields, driven as a user would; and the catalogue of
+// driven machines in both language files.
+
+#include "SheetsTestSupport.h"
+
+#include "core/Language.h"
+#include "project/RecordStore.h"
+#include "sheets/DriveSheetRules.h"
+#include "sheets/FichaEntrada.h"
+#include "sheets/HistoryField.h"
+#include "sheets/SpinnerField.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+
+namespace torqa::sheets::testing {
+namespace {
+
+using C = DriveSheetControls::Choice;
+using T = DriveSheetControls::Text;
+
+class DriveTabsTest : public SheetTest {
+protected:
+    void SetUp() override {
+        SheetTest::SetUp();
+        project::RecordStore& store = project::WorkingDatabase();
+        if (!store.IsOpen()) {
+            ASSERT_TRUE(project::OpenWorkingDatabase(QStringLiteral(TORQA_BIN_DIR), QString()));
+        }
+        store.DeleteAllRows();
+        project::RefreshItemCount();
+    }
+    void TearDown() override {
+        QLocale::setDefault(QLocale::c());
+        SheetTest::TearDown();
+    }
+};
+
+TEST_F(DriveTabsTest, DriverSourceSwitchesTheControlsAndForcesTheLoadClass) {
+    FichaEntrada s;
+    s.show();
+    s.SelectTab(2);
+    s.SetPosition(C::MotorSource, 0);
+    s.SetPosition(C::MotorType, 1);  // hydraulic motor, hidden under the history source
+    s.SetPosition(C::MotorLoad, 3);
+    s.SetText(T::MotorModel, QStringLiteral("kept"));
+    s.SetPosition(C::MotorSource, 1);
+    EXPECT_TRUE(s.ChoiceCombo(C::MotorType)->isVisible());
+    EXPECT_TRUE(s.TextBox(T::MotorModel)->isVisible());
+    EXPECT_FALSE(s.HistoryBox(2)->isVisible());
+    EXPECT_FALSE(s.HistoryBox(3)->isVisible());
+    EXPECT_TRUE(s.MotorCatalogueToolbar()->isVisible());
+    EXPECT_FALSE(s.MotorCatalogueButton()->isEnabled()) << "only the electric motor has a motor sheet";
+    EXPECT_EQ(s.Position(C::MotorLoad), 0) << "uniform load, locked";
+    EXPECT_FALSE(s.ChoiceEnabled(C::MotorLoad));
+    EXPECT_EQ(s.ImageKey(QStringLiteral("ImageMotorFonte")), QStringLiteral("Catálogo"));
+
+    s.SetPosition(C::MotorType, 4);
+    EXPECT_EQ(s.Position(C::MotorLoad), 2) << "single cylinder: heavy shocks";
+    s.SetPosition(C::MotorType, 0);
+    EXPECT_TRUE(s.MotorCatalogueButton()->isEnabled());
+
+    s.SetPosition(C::MotorSource, 0);
+    EXPECT_TRUE(s.ChoiceEnabled(C::MotorLoad));
+    EXPECT_EQ(s.Position(C::MotorLoad), 0) << "the forced class stays, unlocked";
+    EXPECT_FALSE(s.MotorCatalogueToolbar()->isVisible());
+    EXPECT_TRUE(s.HistoryBox(2)->isVisible());
+    EXPECT_EQ(s.GetText(T::MotorModel), QStringLiteral("kept")) << "nothing is cleared";
+    EXPECT_EQ(s.Position(C::MotorType), 0);
+    s.SetPosition(C::MotorLoad, 1);
+    s.SetPosition(C::MotorType, 4);
+    EXPECT_EQ(s.Position(C::MotorLoad), 1) << "with the history source the class is the user's";
+}
+
+TEST_F(DriveTabsTest, ApplicationsLoadTheirTypesOnlyWhenTheyChange) {
+    FichaEntrada s;
+    EXPECT_EQ(s.EquipTypeCombo()->count(), 61);
+    s.SelectEquipType(32);  // jaw crusher, very heavy shocks
+    EXPECT_EQ(s.Position(C::EquipLoad), 3);
+    s.SelectApplication(1);
+    EXPECT_EQ(s.EquipTypeNumber(), 32) << "the same application keeps the chosen type";
+    s.SelectApplication(12);
+    EXPECT_EQ(s.EquipTypeCombo()->count(), 6);
+    // The alphabetically first type of laundry machines is selected with its class.
+    EXPECT_EQ(s.EquipTypeCombo()->currentIndex(), 0);
+    const int type = s.EquipTypeNumber();
+    EXPECT_EQ(s.Position(C::EquipLoad), EquipmentLoadClass(12, type));
+    QStringList shown;
+    for (int i = 0; i < s.EquipTypeCombo()->count(); ++i) shown << s.EquipTypeCombo()->itemText(i);
+    QStringList sorted = shown;
+    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return a.localeAwareCompare(b) < 0; });
+    EXPECT_EQ(shown, sorted);
+
+    // With the history source the class is left as the user set it.
+    s.SetPosition(C::EquipSource, 0);
+    EXPECT_TRUE(s.ChoiceEnabled(C::EquipLoad));
+    s.SetPosition(C::EquipLoad, 2);
+    s.SetPosition(C::EquipSource, 1);
+    EXPECT_EQ(s.Position(C::EquipLoad), EquipmentLoadClass(12, type)) << "the catalogue forces it again";
+}
+
+TEST_F(DriveTabsTest, ThePredefinedRatioEnablesTheDrivenSpeed) {
+    FichaEntrada s;
+    s.show();
+    QLineEdit* speed = s.TextBox(T::EquipSpeed);
+    EXPECT_FALSE(speed->isEnabled());
+    s.SetPredefinedRatio(true);
+    EXPECT_TRUE(speed->isEnabled());
+    EXPECT_TRUE(s.UnitLabel(T::EquipSpeed)->isEnabled());
+    speed->setText(QStringLiteral("abc"));
+    s.RatioCheck()->click();
+    EXPECT_FALSE(speed->isEnabled());
+    EXPECT_EQ(speed->text(), QStringLiteral("abc")) << "the text is kept";
+    EXPECT_TRUE(s.ValidateDriveValue(4)) << "a disabled field is not checked";
+    EXPECT_EQ(speed->text(), QStringLiteral("abc"));
+
+    s.ShowInfo(QStringLiteral("ToolbarEquipRotação"), 1);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].topic, QStringLiteral("Predefined speed ratio"));
+    EXPECT_EQ(shown[0].pictureKey, QStringLiteral("RelaçãoTransmissão"));
+    EXPECT_EQ(shown[0].text.split(QLatin1Char('\r')).size(), 4);
+}
+
+TEST_F(DriveTabsTest, LeavingTheDrivenSpeedForTheRatioBoxChecksNothing) {
+    FichaEntrada s;
+    s.show();
+    QApplication::setActiveWindow(&s);
+    s.SelectTab(2);
+    s.SetPredefinedRatio(true);
+    QLineEdit* speed = s.TextBox(T::EquipSpeed);
+    speed->setFocus();
+    speed->setText(QStringLiteral("letters"));
+    beeper.beeps.clear();
+    s.RatioCheck()->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(beeper.beeps.empty());
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(speed->text(), QStringLiteral("letters"));
+
+    // Leaving a number field for another field checks it and keeps the focus.
+    QLineEdit* power = s.TextBox(T::Power);
+    power->setFocus();
+    power->setText(QStringLiteral("0.0005"));
+    s.TextBox(T::MotorSpeed)->setFocus();
+    EXPECT_EQ(power->text(), QStringLiteral("0.001"));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(power->hasFocus());
+
+    // Cancel closes without checking the field that has the focus.
+    power->setText(QStringLiteral("zzz"));
+    shown.clear();
+    s.CancelButton()->setFocus(Qt::MouseFocusReason);
+    s.CancelButton()->click();
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(s.result(), QDialog::Rejected);
+}
+
+struct RangeCase {
+    const char* name;
+    const char* units;  // UnidadesMedida
+    int field;
+    const char* typed;
+    const char* after;
+    bool accepted;
+    bool message;
+};
+
+TEST_F(DriveTabsTest, RangeChecksInEveryUnitSystem) {
+    const RangeCase cases[] = {
+        {"blanks around 7.50 kW", "1111111111", 1, "  7.50  ", "7.5", true, false},
+        {"0.0005 kW is below", "1111111111", 1, "0.0005", "0.001", false, true},
+        {"1341.5 HP is above", "1211111111", 1, "1341.5", "1341", false, true},
+        {"1341 HP passes", "1211111111", 1, "1341", "1341", true, false},
+        {"10 rpm is below", "1111111111", 2, "10", "15", false, true},
+        {"100000 rad/min is above", "1111211111", 4, "100000", "94248", false, true},
+        {"94.248 rad/min passes", "1111211111", 2, "94.248", "94.248", true, false},
+        {"0.2 in is below", "2111111111", 3, "0.2", "0.23622", false, true},
+        {"600 mm is above", "1111111111", 5, "600", "500", false, true},
+        {"a negative number gives the lower limit", "1111111111", 3, "-4", "6", false, true},
+        {"zero stays with the message", "1111111111", 1, "0", "0", false, true},
+        {"letters become 0 without a message", "1111111111", 2, "abc", "0", false, false},
+        {"an empty field becomes 0", "1111111111", 5, "", "0", false, false},
+    };
+    for (const RangeCase& c : cases) {
+        core::AppSettings().UnidadesMedida = QString::fromLatin1(c.units);
+        FichaEntrada s;
+        s.SetPredefinedRatio(true);
+        s.TextBox(static_cast<T>(static_cast<int>(T::Power) + c.field - 1))->setText(QString::fromLatin1(c.typed));
+        shown.clear();
+        beeper.beeps.clear();
+        EXPECT_EQ(s.ValidateDriveValue(c.field), c.accepted) << c.name;
+        EXPECT_EQ(s.TextBox(static_cast<T>(static_cast<int>(T::Power) + c.field - 1))->text(), QString::fromLatin1(c.after)) << c.name;
+        EXPECT_EQ(shown.size(), c.message ? 1u : 0u) << c.name;
+        if (!c.accepted) {
+            EXPECT_EQ(s.SelectedTab(), 2) << c.name;
+            if (!c.message) {
+                EXPECT_EQ(PlainBeeps(), 1) << c.name;
+            }
+        }
+    }
+    // The message shows both limits in the user's unit, at five significant digits.
+    core::AppSettings().UnidadesMedida = QStringLiteral("2111111111");
+    FichaEntrada s;
+    s.TextBox(T::EquipShaft)->setText(QStringLiteral("30"));
+    shown.clear();
+    s.ValidateDriveValue(5);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, QStringLiteral("\u2022  Lowest value:  0.23622 in\r\u2022  Highest value:  19.685 in"));
+    EXPECT_EQ(shown[0].pictureKey, QStringLiteral("Diâmetro"));
+    EXPECT_EQ(shown[0].iconKey, QStringLiteral("Exclamação"));
+    EXPECT_EQ(shown[0].beepType, 48);
+}
+
+TEST_F(DriveTabsTest, RangeChecksReadAndWriteTheDecimalComma) {
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    FichaEntrada s;
+    s.TextBox(T::Power)->setText(QStringLiteral(" 7,50 "));
+    EXPECT_TRUE(s.ValidateDriveValue(1));
+    EXPECT_EQ(s.GetText(T::Power), QStringLiteral("7,5"));
+    s.TextBox(T::Power)->setText(QStringLiteral("0,0001"));
+    EXPECT_FALSE(s.ValidateDriveValue(1));
+    EXPECT_EQ(s.GetText(T::Power), QStringLiteral("0,001"));
+    // Stored values come back with the comma too.
+    EXPECT_EQ(ShownNumber(2.25, 1), QStringLiteral("2,25"));
+}
+
+struct SpinnerCase {
+    const char* name;
+    int field;
+    const char* typed;
+    const char* after;
+    int value;  // the spinner's value afterwards
+    bool corrected;
+};
+
+TEST_F(DriveTabsTest, SpinnerFieldsCorrectWhatWasTyped) {
+    const SpinnerCase cases[] = {
+        {"8 days is above", 1, "8", "7", 5, true},
+        {"0 hours is below", 2, "0", "1", 16, true},
+        {"letters restore the value", 3, "ab", "10", 10, true},
+        {"12 with blanks", 3, " 12 ", "12", 12, false},
+        {"two and a half round to 2", 3, "2.5", "2", 2, false},
+        {"three and a half round to 4", 3, "3.5", "4", 4, false},
+        {"24 hours", 2, "24", "24", 24, false},
+        {"181 starts give 180", 3, "181", "180", 10, true},
+        {"0 starts are accepted", 3, "0", "0", 0, false},
+        {"-36 degrees give -35", 4, "-36", "-35", 25, true},
+    };
+    for (const SpinnerCase& c : cases) {
+        FichaEntrada s;
+        SpinnerField* f = s.SpinnerBox(c.field);
+        f->Edit()->setText(QString::fromLatin1(c.typed));
+        beeper.beeps.clear();
+        EXPECT_EQ(f->Validate(), !c.corrected) << c.name;
+        EXPECT_EQ(f->Text(), QString::fromLatin1(c.after)) << c.name;
+        EXPECT_EQ(f->Value(), c.value) << c.name;
+        EXPECT_EQ(PlainBeeps(), c.corrected ? 1 : 0) << c.name;
+        if (c.corrected) {
+            // Validated again, the corrected text becomes the value.
+            EXPECT_TRUE(f->Validate()) << c.name;
+            EXPECT_EQ(f->Value(), QString::fromLatin1(c.after).toInt()) << c.name;
+        }
+    }
+}
+
+TEST_F(DriveTabsTest, FahrenheitLimitsAndTheTemperatureWarning) {
+    core::AppSettings().UnidadesMedida = QStringLiteral("1111112111");
+    FichaEntrada s;
+    SpinnerField* t = s.SpinnerBox(4);
+    t->Edit()->setText(QStringLiteral("140"));
+    EXPECT_TRUE(t->Validate());
+    t->Edit()->setText(QStringLiteral("141"));
+    EXPECT_FALSE(t->Validate());
+    EXPECT_EQ(t->Text(), QStringLiteral("140"));
+    s.SetSpinner(4, 86);
+    EXPECT_FALSE(s.InfoButton(QStringLiteral("ToolbarTemperatura"), 2)->isVisible()) << "86 °F is the threshold";
+    s.SetSpinner(4, 87);
+    EXPECT_TRUE(s.InfoButton(QStringLiteral("ToolbarTemperatura"), 2)->isVisible());
+}
+
+TEST_F(DriveTabsTest, TheTemperatureWarningBeepsOnceWhenItAppears) {
+    FichaEntrada s;
+    s.show();
+    s.SetSpinner(4, 30);
+    beeper.beeps.clear();
+    s.SpinnerBox(4)->Step(1);
+    EXPECT_EQ(s.Spinner(4), 31);
+    EXPECT_TRUE(s.InfoButton(QStringLiteral("ToolbarTemperatura"), 2)->isVisible());
+    EXPECT_FALSE(s.InfoButton(QStringLiteral("ToolbarTemperatura"), 1)->isVisible());
+    s.SpinnerBox(4)->Step(1);
+    EXPECT_EQ(PlainBeeps(), 1) << "32 does not beep again";
+    s.SetSpinner(4, 30);
+    EXPECT_FALSE(s.InfoButton(QStringLiteral("ToolbarTemperatura"), 2)->isVisible());
+}
+
+TEST_F(DriveTabsTest, ArrowKeysStepTheSpinnerWithinItsLimits) {
+    FichaEntrada s;
+    s.show();
+    QApplication::setActiveWindow(&s);
+    s.SelectTab(3);
+    QLineEdit* days = s.SpinnerBox(1)->Edit();
+    days->setFocus();
+    QTest::keyClick(days, Qt::Key_Up);
+    QTest::keyClick(days, Qt::Key_Up);
+    QTest::keyClick(days, Qt::Key_Up);
+    EXPECT_EQ(s.Spinner(1), 7);
+    EXPECT_EQ(days->text(), QStringLiteral("7")) << "the Up arrow at 7 leaves 7";
+    days->setText(QStringLiteral("3"));  // typed, not yet checked
+    QTest::keyClick(days, Qt::Key_Down);
+    EXPECT_EQ(s.Spinner(1), 6) << "the step starts from the value, not the text";
+    EXPECT_EQ(days->text(), QStringLiteral("6"));
+}
+
+TEST_F(DriveTabsTest, PollutantsFourToEightAreMarkedAndWarn) {
+    FichaEntrada s;
+    s.show();
+    s.SelectTab(3);
+    beeper.beeps.clear();
+    s.PollutantBox(4)->click();
+    EXPECT_EQ(s.Pollutant(4), 2);
+    EXPECT_EQ(s.PollutantBox(4)->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(PlainBeeps(), 1);
+    EXPECT_TRUE(s.InfoButton(QStringLiteral("ToolbarPoluentes"), 2)->isVisible());
+    s.PollutantBox(1)->click();
+    EXPECT_EQ(s.Pollutant(1), 1);
+    s.PollutantBox(4)->click();
+    EXPECT_EQ(s.Pollutant(4), 0);
+    EXPECT_TRUE(s.InfoButton(QStringLiteral("ToolbarPoluentes"), 1)->isVisible()) << "no box 4 to 8 marked";
+    s.SetPollutant(7, 1);
+    EXPECT_EQ(s.Pollutant(7), 2) << "a stored 1 for boxes 4 to 8 becomes marked";
+}
+
+TEST_F(DriveTabsTest, TheDefaultButtonRestoresTheOperatingConditions) {
+    FichaEntrada s;
+    s.show();
+    s.SetSpinner(1, 2);
+    s.SetSpinner(2, 3);
+    s.SetSpinner(3, 99);
+    s.SetPosition(C::StartType, 2);
+    s.SetSpinner(4, 50);
+    s.SetPosition(C::Ventilation, 3);
+    s.SetPollutant(2, 1);
+    s.SetPollutant(6, 2);
+    s.DefaultsButton()->click();
+    EXPECT_EQ(s.Spinner(1), 5);
+    EXPECT_EQ(s.Spinner(2), 16);
+    EXPECT_EQ(s.Spinner(3), 10);
+    EXPECT_EQ(s.Position(C::StartType), 1);
+    EXPECT_EQ(s.Spinner(4), 25);
+    EXPECT_EQ(s.Position(C::Ventilation), 1);
+    for (int i = 1; i <= 8; ++i) EXPECT_EQ(s.Pollutant(i), 0);
+    EXPECT_FALSE(s.InfoButton(QStringLiteral("ToolbarTemperatura"), 2)->isVisible());
+    EXPECT_FALSE(s.InfoButton(QStringLiteral("ToolbarPoluentes"), 2)->isVisible());
+    EXPECT_EQ(s.ImageKey(QStringLiteral("ImageVentilação")), QStringLiteral("Ventilação1"));
+    EXPECT_EQ(s.ImageKey(QStringLiteral("ImagePartidaTipo")), QStringLiteral("PartidaTipo2"));
+}
+
+TEST_F(DriveTabsTest, OkPutsTheCorrectedSpinnerValuesInPlaceBeforeStoring) {
+    project::Document().AddingItem = true;
+    FichaEntrada s;
+    s.show();
+    s.SetText(T::Power, QStringLiteral("7.5"));
+    s.SetText(T::MotorSpeed, QStringLiteral("1750"));
+    s.SetText(T::MotorShaft, QStringLiteral("38"));
+    s.SetText(T::EquipShaft, QStringLiteral("50"));
+    s.SpinnerBox(1)->Edit()->setText(QStringLiteral("x"));   // restored: 5
+    s.SpinnerBox(2)->Edit()->setText(QStringLiteral("30"));  // clamped: 24
+    s.OkButton()->click();
+    ASSERT_TRUE(s.EntryAccepted());
+    project::PositionOnCurrentItem();
+    EXPECT_EQ(project::WorkingDatabase().Value(project::field::Dias).toInt(), 5);
+    EXPECT_EQ(project::WorkingDatabase().Value(project::field::Horas).toInt(), 24) << "the value stored is the value shown";
+}
+
+TEST_F(DriveTabsTest, TheMachineCatalogueIsNamedInBothLanguageFiles) {
+    for (const QString& file : {kEnglishFile, kPortugueseFile}) {
+        core::AppSettings().IdiomaArquivo = file;
+        QStringList applications;
+        for (int n = 1; n <= kApplicationCount; ++n) {
+            const QString name = core::Translate(QStringLiteral("ind"), QString::number(n));
+            EXPECT_FALSE(name.contains(QChar(0x2022))) << file.toStdString() << " ind " << n;
+            applications << name;
+            const QString section = QStringLiteral("eqp%1").arg(n);
+            const int k = static_cast<int>(EquipmentClassDigits(n).size());
+            QStringList types;
+            for (int i = 1; i <= k; ++i) {
+                const QString type = core::Translate(section, QString::number(i));
+                EXPECT_FALSE(type.contains(QChar(0x2022))) << file.toStdString() << " " << section.toStdString() << " " << i;
+                types << type;
+            }
+            EXPECT_EQ(types.removeDuplicates(), 0) << section.toStdString() << " names are distinct";
+            EXPECT_TRUE(core::Translate(section, QString::number(k + 1)).contains(QChar(0x2022)))
+                << section.toStdString() << " has exactly " << k << " types";
+        }
+        EXPECT_EQ(applications.removeDuplicates(), 0);
+    }
+}
+
+TEST_F(DriveTabsTest, EveryTextOfTheDriveSheetIsInBothLanguageFiles) {
+    auto bad = [](const QString& t) { return t.contains(QChar(0x2022)) || t.contains(QLatin1Char('?')); };
+    for (const QString& file : {kEnglishFile, kPortugueseFile}) {
+        core::AppSettings().IdiomaArquivo = file;
+        FichaEntrada s;
+        EXPECT_FALSE(bad(s.windowTitle())) << file.toStdString();
+        for (QWidget* w : s.findChildren<QWidget*>()) {
+            QString text;
+            if (auto* l = qobject_cast<QLabel*>(w)) text = l->text();
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();
+            if (auto* g = qobject_cast<QGroupBox*>(w)) text = g->title();
+            if (auto* c = qobject_cast<QComboBox*>(w))
+                for (int i = 0; i < c->count(); ++i) text += c->itemText(i);
+            EXPECT_FALSE(bad(text)) << w->objectName().toStdString() << ": " << text.toStdString() << " in " << file.toStdString();
+            if (!w->toolTip().isEmpty()) {
+                EXPECT_FALSE(bad(w->toolTip())) << w->objectName().toStdString();
+            }
+        }
+        for (QAction* a : s.findChildren<QAction*>()) {
+            EXPECT_FALSE(bad(a->text())) << a->text().toStdString();
+            EXPECT_FALSE(bad(a->toolTip())) << a->toolTip().toStdString() << " in " << file.toStdString();
+        }
+        shown.clear();
+        s.ShowHelp();
+        for (const char* bar : {"ToolbarCorreiasNorma", "ToolbarCorreiasBorda", "ToolbarPoliasPerfil", "ToolbarPoliasCanal",
+                                "ToolbarEsticador", "ToolbarRoldana", "ToolbarEquipRotação", "ToolbarTemperatura", "ToolbarPoluentes"})
+            for (int b = 1; b <= 2; ++b) s.ShowInfo(QString::fromUtf8(bar), b);
+        s.SetPosition(C::Institution, kRma);
+        s.ShowInfo(QStringLiteral("ToolbarCorreiasNorma"), 1);
+        for (const SheetMessage& m : shown) {
+            EXPECT_FALSE(m.text.contains(QStringLiteral("\u2022\u2022")) || m.text.endsWith(QChar(0x2022)))
+                << m.topic.toStdString() << " in " << file.toStdString();
+            EXPECT_FALSE(bad(m.title) || bad(m.topic)) << m.topic.toStdString();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace torqa::sheets::testing
