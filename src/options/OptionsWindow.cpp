@@ -940,7 +940,9 @@ void OptionsWindow::ChooseReportColour(int i) {
 void OptionsWindow::ChooseReportFont(int i) {
     QAction* button = reportFont_[i - 1];
     const FontValue current = ReadFontTag(button->property("value").toString());
-    if (const auto chosen = platform::CurrentFileDialogs().ChooseFont(FactsOf(current)))
+    platform::FontFacts request = FactsOf(current);
+    request.scalableOnly = true;  // report fonts print at any size
+    if (const auto chosen = platform::CurrentFileDialogs().ChooseFont(request))
         button->setProperty("value", FontTag(ValueOf(*chosen)));
     DrawReportStylePreview();
 }

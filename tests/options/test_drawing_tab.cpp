@@ -60,6 +60,9 @@ TEST_F(DrawingTabTest, LightFontAndTextItemsAreStoredOnlyOnOk) {
     EXPECT_TRUE(core::AppSettings().CadLuz) << "the setting changes only on OK";
     dialogs.fontAnswers.push_back(platform::FontFacts{QStringLiteral("DejaVu Serif"), 10.5, 700, false});
     w->CadFontButton()->trigger();
+    ASSERT_EQ(dialogs.fontRequests.size(), 1u);
+    EXPECT_FALSE(dialogs.fontRequests[0].scalableOnly) << "the drawing font may be any font";
+    EXPECT_EQ(dialogs.fontRequests[0].family, QStringLiteral("Arial"));
     EXPECT_EQ(w->LabelCad()->font().family(), QStringLiteral("DejaVu Serif"));
     w->ComboCadComponente()->setCurrentIndex(1);
     w->ListCadTermo(2)->item(8)->setCheckState(Qt::Checked);  // slack side angle

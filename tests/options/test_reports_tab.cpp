@@ -136,6 +136,7 @@ TEST_F(ReportsTabTest, ALargerTitleFontKeepsTheTitlesCentreLine) {
     EXPECT_EQ(dialogs.fontRequests[0].family, QStringLiteral("Verdana"));  // from the tag
     EXPECT_EQ(dialogs.fontRequests[0].pointSize, 11);
     EXPECT_EQ(dialogs.fontRequests[0].weight, 700);
+    EXPECT_TRUE(dialogs.fontRequests[0].scalableOnly);
     EXPECT_EQ(w->ReportFontButton(2)->property("value").toString(), QStringLiteral("1100020DejaVu Sans"));
     const QRect after = w->ReportPreview()->TextRect(PreviewText::Title);
     EXPECT_GT(after.height(), before.height());
