@@ -391,6 +391,30 @@ QStringList PaperSizeEntries() {
     return entries;
 }
 
+// ---- the drawing preview's schematic drive -----------------------------------------------------------
+
+CadPreviewGeometry ComputeCadPreviewGeometry(int W, int H, int iconSize) {
+    auto nearest = [](double v) { return static_cast<int>(RoundHalfEven(v)); };
+    CadPreviewGeometry g;
+    g.R1 = nearest(0.14 * W);
+    g.R2 = nearest(36.0 / 24.0 * g.R1);
+    g.R3 = nearest(20.0 / 24.0 * g.R1);
+    g.s1 = nearest(2.0 / 7.0 * g.R1);
+    g.s2 = nearest(2.0 / 7.0 * g.R2);
+    g.s3 = nearest(2.0 / 7.0 * g.R3);
+    g.k1 = nearest(g.s1 / 3.0);
+    g.k2 = nearest(g.s2 / 3.0);
+    g.t = nearest(g.R1 / 3.0);
+    g.x1 = nearest(g.R1 + 2);
+    g.x2 = nearest(W - 2 - g.R2);
+    g.y = nearest(H / 2.0) - 3;
+    if (iconSize > 0) g.y += nearest(iconSize / 2.0);
+    // The idler in the middle of the gap, its lowest point on the middle of the lower span.
+    g.x3 = nearest(((g.x2 - g.R2) + (g.x1 + g.R1)) / 2.0);
+    g.y3 = nearest(g.y + (g.R1 + g.R2) / 2.0 - g.R3);
+    return g;
+}
+
 // ---- the own logo ---------------------------------------------------------------------------------
 
 QString LogoFilter(const std::function<QString(int)>& flt) {

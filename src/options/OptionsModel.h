@@ -167,6 +167,24 @@ QString OptionsHelpText(const std::function<QString(int)>& hlp);
 // The ten paper sizes of the drawing pages as the list shows them.
 QStringList PaperSizeEntries();
 
+// ---- the drawing preview's schematic drive ---------------------------------------------------------
+
+// Sizes and centres (pixels) of the schematic drive in a W x H preview, each a
+// whole number, halves to even. `iconSize` is the status icon drawn above it
+// (0 when none), which moves the drive down by half its size.
+struct CadPreviewGeometry {
+    int R1 = 0, R2 = 0, R3 = 0;  // driver, driven, idler pulley radii
+    int s1 = 0, s2 = 0, s3 = 0;  // shaft radii
+    int k1 = 0, k2 = 0;          // key half sizes
+    int t = 0;                   // belt thickness
+    int x1 = 0, x2 = 0, y = 0;   // driver and driven centres
+    int x3 = 0, y3 = 0;          // idler centre
+    bool operator==(const CadPreviewGeometry&) const = default;
+};
+CadPreviewGeometry ComputeCadPreviewGeometry(int W, int H, int iconSize);
+// Height of the preview's status bar for icons of `iconSize` pixels.
+inline int CadStatusBarHeight(int iconSize) { return iconSize + 4; }
+
 // ---- the own logo ------------------------------------------------------------------------------
 
 // The open-file filter of the own logo from the "flt" texts: description and

@@ -988,7 +988,7 @@ void OptionsWindow::DrawCadPreview() {
     pal.setColor(QPalette::Base, pal.color(QPalette::Window));
     pictureCad_->setPalette(pal);
     const int statusHeight = (checkCadStatus_->isChecked() && comboCadStatus_->currentIndex() >= 0)
-                                 ? IconPixels(comboCadStatus_->currentIndex()) + 4
+                                 ? CadStatusBarHeight(IconPixels(comboCadStatus_->currentIndex()))
                                  : 0;
     int pictureHeight = frameCad_[0]->height() - PixelsY(480);
     if (checkCadStatus_->isChecked()) pictureHeight -= statusHeight + 2;

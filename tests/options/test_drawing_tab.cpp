@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 using namespace torqa;
 using namespace torqa::options;
@@ -31,6 +32,29 @@ protected:
     torqa::testing::RecordingBeeper beeper;
     torqa::testing::ScriptedFileDialogs dialogs;
 };
+
+TEST_F(DrawingTabTest, SchematicDriveGeometryForSeveralSurfaceSizes) {
+    const struct {
+        const char* name;
+        int W, H, icon;
+        CadPreviewGeometry g;
+    } cases[] = {
+        // R1 R2 R3 s1 s2 s3 k1 k2 t x1 x2 y x3 y3 (worked by hand, halves to even)
+        {"177 x 145", 177, 145, 0, {25, 38, 21, 7, 11, 6, 2, 4, 8, 27, 137, 69, 76, 80}},
+        {"177 x 145, large status icon", 177, 145, 32, {25, 38, 21, 7, 11, 6, 2, 4, 8, 27, 137, 85, 76, 96}},
+        {"100 x 80", 100, 80, 0, {14, 21, 12, 4, 6, 3, 1, 2, 5, 16, 77, 37, 43, 42}},
+        {"5 x 5, radii down to 0", 5, 5, 0, {1, 2, 1, 0, 1, 0, 0, 0, 0, 3, 1, -1, 2, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CadPreviewGeometry g = ComputeCadPreviewGeometry(c.W, c.H, c.icon);
+        EXPECT_EQ(std::vector<int>({g.R1, g.R2, g.R3, g.s1, g.s2, g.s3, g.k1, g.k2, g.t, g.x1, g.x2, g.y, g.x3, g.y3}),
+                  std::vector<int>({c.g.R1, c.g.R2, c.g.R3, c.g.s1, c.g.s2, c.g.s3, c.g.k1, c.g.k2, c.g.t, c.g.x1, c.g.x2,
+                                    c.g.y, c.g.x3, c.g.y3}));
+    }
+    EXPECT_EQ(CadStatusBarHeight(16), 20);
+    EXPECT_EQ(CadStatusBarHeight(32), 36);
+}
 
 TEST_F(DrawingTabTest, AChosenColourGoesToTheSelectedComponentOnly) {
     auto w = Open();
