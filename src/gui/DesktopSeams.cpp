@@ -202,7 +202,9 @@ std::optional<platform::FontFacts> DesktopFileDialogs::ChooseFont(const platform
     start.setWeight(static_cast<QFont::Weight>(std::clamp(initial.weight, 100, 900)));
     start.setItalic(initial.italic);
     bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, start, QApplication::activeWindow());
+    const QFontDialog::FontDialogOptions options =
+        initial.scalableOnly ? QFontDialog::ScalableFonts : QFontDialog::FontDialogOptions();
+    const QFont f = QFontDialog::getFont(&ok, start, QApplication::activeWindow(), QString(), options);
     if (!ok) return std::nullopt;
     return FactsOf(f);
 }

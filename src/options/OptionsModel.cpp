@@ -3,6 +3,9 @@
 #include "core/Units.h"
 #include "numeric/Numeric.h"
 
+#include <QFileInfo>
+#include <QImageReader>
+
 #include <cmath>
 #include <vector>
 
@@ -153,6 +156,13 @@ ReportsValues LoadReports(const Settings& s) {
     v.paperSize = EntryOf(s.RelatCadTamanho, kPaperSizes, 0);
     v.orientation = EntryOf(s.RelatCadOrientacao, 2, 0);
     return v;
+}
+
+void DefaultUnusableReportFonts(ReportsValues& v, const std::array<FontValue, kFontClasses>& defaultFonts) {
+    for (int c = 0; c < kFontClasses; ++c) {
+        const FontValue f = ReadFontTag(v.fontTags[c]);
+        if (f.name.trimmed().isEmpty() || !(f.size > 0)) v.fontTags[c] = FontTag(defaultFonts[c]);
+    }
 }
 
 DrawingValues LoadDrawing(const Settings& s) {
@@ -379,6 +389,89 @@ QStringList PaperSizeEntries() {
         entries << QString::fromLatin1(p[0]) + blanks + QLatin1Char('(') + QString::fromLatin1(p[1]) + inch + times +
                        QString::fromLatin1(p[2]) + inch + QLatin1Char(')');
     return entries;
+}
+
+// ---- the drawing preview's schematic drive -----------------------------------------------------------
+
+CadPreviewGeometry ComputeCadPreviewGeometry(int W, int H, int iconSize) {
+    auto nearest = [](double v) { return static_cast<int>(RoundHalfEven(v)); };
+    CadPreviewGeometry g;
+    g.R1 = nearest(0.14 * W);
+    g.R2 = nearest(36.0 / 24.0 * g.R1);
+    g.R3 = nearest(20.0 / 24.0 * g.R1);
+    g.s1 = nearest(2.0 / 7.0 * g.R1);
+    g.s2 = nearest(2.0 / 7.0 * g.R2);
+    g.s3 = nearest(2.0 / 7.0 * g.R3);
+    g.k1 = nearest(g.s1 / 3.0);
+    g.k2 = nearest(g.s2 / 3.0);
+    g.t = nearest(g.R1 / 3.0);
+    g.x1 = nearest(g.R1 + 2);
+    g.x2 = nearest(W - 2 - g.R2);
+    g.y = nearest(H / 2.0) - 3;
+    if (iconSize > 0) g.y += nearest(iconSize / 2.0);
+    // The idler in the middle of the gap, its lowest point on the middle of the lower span.
+    g.x3 = nearest(((g.x2 - g.R2) + (g.x1 + g.R1)) / 2.0);
+    g.y3 = nearest(g.y + (g.R1 + g.R2) / 2.0 - g.R3);
+    return g;
+}
+
+// ---- the own logo ---------------------------------------------------------------------------------
+
+QString LogoFilter(const std::function<QString(int)>& flt) {
+    const QString all = QStringLiteral("*.bmp;*.gif;*.jpg;*.jpeg;*.wmf;*.emf;*.ico;*.cur;*.png;*.svg");
+    const std::array<std::pair<int, QString>, 11> entries{{{20, all},
+                                                           {21, QStringLiteral("*.bmp")},
+                                                           {22, QStringLiteral("*.gif")},
+                                                           {23, QStringLiteral("*.jpg;*.jpeg")},
+                                                           {24, QStringLiteral("*.wmf")},
+                                                           {25, QStringLiteral("*.emf")},
+                                                           {26, QStringLiteral("*.ico")},
+                                                           {27, QStringLiteral("*.cur")},
+                                                           {28, QStringLiteral("*.png")},
+                                                           {29, QStringLiteral("*.svg")},
+                                                           {10, QStringLiteral("*.*")}}};
+    QString filter;
+    for (const auto& [key, patterns] : entries)
+        filter += flt(key) + QStringLiteral(" (") + patterns + QStringLiteral(")|") + patterns + QLatin1Char('|');
+    return filter;
+}
+
+QString LogoLoadFailureText(const QString& cannotLoad, const QString& errorWord, int number, const QString& description) {
+    const QChar cr(13);
+    return cannotLoad + cr + cr + errorWord + QStringLiteral(": ") + QString::number(number) + cr + description;
+}
+
+QString LogoHelpText(bool failed, const QString& warning, const QString& help, const QString& widthWord,
+                     const QString& heightWord, int widthPixels, int heightPixels) {
+    const QChar cr(13);
+    QString text;
+    if (failed) text = warning + cr + cr;
+    text += help + cr + QStringLiteral("•  ") + widthWord + QStringLiteral(":   ") + QString::number(widthPixels) +
+            QStringLiteral(" pixels") + cr + QStringLiteral("•  ") + heightWord + QStringLiteral(":   ") +
+            QString::number(heightPixels) + QStringLiteral(" pixels");
+    return text;
+}
+
+int LogoAreaPixels(double twips, double twipsPerPixel) {
+    if (!(twipsPerPixel > 0)) return 0;
+    return static_cast<int>(RoundHalfEven(twips / twipsPerPixel));
+}
+
+bool ReadLogoPicture(const QString& path, QImage& picture, QString& error) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("wmf") || suffix == QLatin1String("emf")) {
+        error = QStringLiteral("Windows metafiles cannot be shown");
+        return false;
+    }
+    QImageReader reader(path);
+    reader.setAllocationLimit(64);  // megabytes: a logo never needs more
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        error = reader.errorString();
+        return false;
+    }
+    picture = image;
+    return true;
 }
 
 }  // namespace torqa::options

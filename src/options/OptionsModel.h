@@ -7,6 +7,7 @@
 
 #include "core/Settings.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -100,6 +101,9 @@ struct OptionValues {
 GeneralValues LoadGeneral(const core::Settings& s);
 UnitsValues LoadUnits(const core::Settings& s);
 ReportsValues LoadReports(const core::Settings& s);
+// A report font that cannot be applied (no name, no size: the settings before
+// the first styling) takes its class's default report font, size to whole points.
+void DefaultUnusableReportFonts(ReportsValues& v, const std::array<FontValue, kFontClasses>& defaultFonts);
 // The drawing settings as they are; RepairDrawingSettings runs first in the window.
 DrawingValues LoadDrawing(const core::Settings& s);
 OptionValues LoadOptionValues(const core::Settings& s);
@@ -162,5 +166,41 @@ int NextTab(int tab, bool backwards);
 QString OptionsHelpText(const std::function<QString(int)>& hlp);
 // The ten paper sizes of the drawing pages as the list shows them.
 QStringList PaperSizeEntries();
+
+// ---- the drawing preview's schematic drive ---------------------------------------------------------
+
+// Sizes and centres (pixels) of the schematic drive in a W x H preview, each a
+// whole number, halves to even. `iconSize` is the status icon drawn above it
+// (0 when none), which moves the drive down by half its size.
+struct CadPreviewGeometry {
+    int R1 = 0, R2 = 0, R3 = 0;  // driver, driven, idler pulley radii
+    int s1 = 0, s2 = 0, s3 = 0;  // shaft radii
+    int k1 = 0, k2 = 0;          // key half sizes
+    int t = 0;                   // belt thickness
+    int x1 = 0, x2 = 0, y = 0;   // driver and driven centres
+    int x3 = 0, y3 = 0;          // idler centre
+    bool operator==(const CadPreviewGeometry&) const = default;
+};
+CadPreviewGeometry ComputeCadPreviewGeometry(int W, int H, int iconSize);
+// Height of the preview's status bar for icons of `iconSize` pixels.
+inline int CadStatusBarHeight(int iconSize) { return iconSize + 4; }
+
+// ---- the own logo ------------------------------------------------------------------------------
+
+// The open-file filter of the own logo from the "flt" texts: description and
+// patterns in pairs, joined with "|" and ending with "|".
+QString LogoFilter(const std::function<QString(int)>& flt);
+// The error number and the message text of a logo picture that cannot be loaded.
+inline constexpr int kInvalidPictureError = 481;
+QString LogoLoadFailureText(const QString& cannotLoad, const QString& errorWord, int number, const QString& description);
+// The help text of the own logo: the warning first when its picture failed, then
+// the help and the logo size in pixels that fills the area.
+QString LogoHelpText(bool failed, const QString& warning, const QString& help, const QString& widthWord,
+                     const QString& heightWord, int widthPixels, int heightPixels);
+// The logo area of the report miniature in whole pixels (halves to even).
+int LogoAreaPixels(double twips, double twipsPerPixel);
+// Reads a logo picture through an allocation-limited reader; WMF and EMF pictures
+// cannot be read. On failure `error` holds the reader's description.
+bool ReadLogoPicture(const QString& path, QImage& picture, QString& error);
 
 }  // namespace torqa::options

@@ -8,6 +8,7 @@
 #include "platform/AppShell.h"
 #include "platform/Beeper.h"
 #include "platform/FileDialogs.h"
+#include "platform/MessageService.h"
 #include "shell/Pai.h"
 #include "shell/ShellServices.h"
 
@@ -17,7 +18,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
-#include <QImageReader>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -408,10 +409,8 @@ void OptionsWindow::BuildReportsPage() {
     frameRelatorio_[0] = Group(page, "FrameRelatório1", QStringLiteral("5931"), QStringLiteral("Componentes dos Relatórios"),
                                0, 0, 5895, 4455);
     QGroupBox* frame = frameRelatorio_[0];
-    pictureRelatorios_ = new QWidget(frame);
-    pictureRelatorios_->setObjectName(QStringLiteral("PictureRelatórios"));
-    Place(pictureRelatorios_, 120, 300, 5655, 2295);
-    pictureRelatorios_->setAutoFillBackground(true);
+    pictureRelatorios_ = new ReportStylePreview(frame);
+    pictureRelatorios_->move(PixelsX(120), PixelsY(300));
     const std::array<const char*, kReportRows> captions{"Plano de fundo",     "Título principal *", "Títulos dos tópicos *",
                                                         "Textos e dados *",   "Linhas de grade",    "Molduras de figuras",
                                                         "Moldura do logotipo"};
@@ -553,6 +552,20 @@ void OptionsWindow::BuildDrawingPage() {
 }
 
 void OptionsWindow::FillReportPreviewTexts() {
+    auto caption = [this](int row) {
+        QString t = checkRelatorios_[row - 1]->text();
+        t.remove(QLatin1Char('&'));
+        t.remove(QLatin1Char('*'));
+        return t.trimmed();
+    };
+    ReportPreviewContent content;
+    content.title = caption(2).toUpper();
+    content.topic = caption(3).toUpper();
+    content.text = caption(4);
+    content.placeholder = QLatin1Char('(') + logoOpen_->toolTip() + QLatin1Char(')');
+    content.standardLogo = host_.logo;
+    for (int i = 0; i < 3; ++i) content.figures[i] = Picture(gui::ImageList::Fields32, QStringLiteral("CAD%1").arg(i + 1));
+    pictureRelatorios_->SetContent(content, pictureRelatorios_->font());
     // The rows that cannot be cleared say why in their tool tips.
     for (int i = 2; i <= 4; ++i) checkRelatorios_[i - 1]->setToolTip(labelRelatorios_->text());
 }
@@ -760,6 +773,9 @@ void OptionsWindow::ConnectReactions() {
         connect(reportFont_[i - 1], &QAction::triggered, this, [this, i] { ChooseReportFont(i); });
     }
     connect(checkLogotipo_, &QCheckBox::toggled, this, [this] { LogoCheckClick(); });
+    connect(logoOpen_, &QAction::triggered, this, &OptionsWindow::OpenLogo);
+    connect(logoHelp_, &QAction::triggered, this, [this] { ShowLogoHelp(false); });
+    connect(logoError_, &QAction::triggered, this, [this] { ShowLogoHelp(true); });
 
     // Drawing.
     connect(comboCadComponente_, &QComboBox::currentIndexChanged, this, [this] { ComponentClick(); });
@@ -871,6 +887,47 @@ void OptionsWindow::LogoCheckClick() {
     const bool failed = on && ownLogo_.isNull() && !textLogotipo_->text().trimmed().isEmpty();
     logoError_->setVisible(failed);
     logoHelp_->setVisible(!failed);
+    pictureRelatorios_->SetLogo(on, ownLogo_);
+}
+
+void OptionsWindow::OpenLogo() {
+    platform::FileDialogRequest request;
+    request.title = logoOpen_->toolTip();
+    // The path box names a file: the dialog starts in its folder.
+    const QString current = textLogotipo_->text().trimmed();
+    request.folder = QFileInfo(current).isFile() ? QFileInfo(current).absolutePath() : current;
+    request.filter = LogoFilter([](int key) { return gui::Tr(QStringLiteral("flt"), key); });
+    request.filterIndex = 1;
+    const auto chosen = platform::CurrentFileDialogs().OpenFile(request);
+    if (!chosen) return;
+    QImage picture;
+    QString error;
+    if (!ReadLogoPicture(*chosen, picture, error)) {
+        platform::SystemMessage m;
+        m.title = gui::Tr(QStringLiteral("msg"), 1010);
+        m.text = LogoLoadFailureText(gui::Tr(QStringLiteral("msg"), 1032), gui::Tr(QStringLiteral("msg"), 1009),
+                                     kInvalidPictureError, error);
+        m.icon = platform::MessageIcon::Error;
+        platform::CurrentMessageService().Show(m);
+        return;
+    }
+    ownLogo_ = QPixmap::fromImage(picture);
+    textLogotipo_->setText(QFileInfo(*chosen).absoluteFilePath());
+    LogoCheckClick();
+}
+
+void OptionsWindow::ShowLogoHelp(bool failed) {
+    QAction* button = failed ? logoError_ : logoHelp_;
+    const QString topic = tabStrip_->tabText(tabStrip_->currentIndex()).remove(QLatin1Char('&')) + QStringLiteral(" - ") +
+                          checkLogotipo_->text().remove(QLatin1Char('&'));
+    const core::Settings& s = core::AppSettings();
+    const QString text = LogoHelpText(failed, gui::Tr(QStringLiteral("msg"), 5993), gui::Tr(QStringLiteral("hlp"), 5993),
+                                      gui::Tr(QStringLiteral("inf"), 1311), gui::Tr(QStringLiteral("inf"), 1312),
+                                      LogoAreaPixels(kLogoArea.width(), s.TwipsPerPixelX > 0 ? s.TwipsPerPixelX : 15),
+                                      LogoAreaPixels(kLogoArea.height(), s.TwipsPerPixelY > 0 ? s.TwipsPerPixelY : 15));
+    shell::Services().ShowMessage(button->toolTip(), topic, text, failed ? QStringLiteral("Erro") : QStringLiteral("Ajuda"),
+                                  QStringLiteral("RelatórioTexto"),
+                                  failed ? platform::kBeepError : platform::kBeepInformation);
 }
 
 void OptionsWindow::ChooseReportColour(int i) {
@@ -883,7 +940,9 @@ void OptionsWindow::ChooseReportColour(int i) {
 void OptionsWindow::ChooseReportFont(int i) {
     QAction* button = reportFont_[i - 1];
     const FontValue current = ReadFontTag(button->property("value").toString());
-    if (const auto chosen = platform::CurrentFileDialogs().ChooseFont(FactsOf(current)))
+    platform::FontFacts request = FactsOf(current);
+    request.scalableOnly = true;  // report fonts print at any size
+    if (const auto chosen = platform::CurrentFileDialogs().ChooseFont(request))
         button->setProperty("value", FontTag(ValueOf(*chosen)));
     DrawReportStylePreview();
 }
@@ -907,12 +966,13 @@ void OptionsWindow::ChooseCadFont() {
 }
 
 void OptionsWindow::DrawReportStylePreview() {
-    // The page background of the miniature follows row 1.
-    const bool background = checkRelatorios_[0]->isChecked();
-    QPalette pal = pictureRelatorios_->palette();
-    pal.setColor(QPalette::Window,
-                 background ? ColourOf(ColourTagValue(reportColour_[0]->property("value").toString())) : QColor(Qt::white));
-    pictureRelatorios_->setPalette(pal);
+    ReportPreviewStyle style;
+    for (int i = 0; i < kReportRows; ++i) {
+        style.components[i] = checkRelatorios_[i]->isChecked();
+        style.colours[i] = ColourTagValue(reportColour_[i]->property("value").toString());
+    }
+    for (int c = 0; c < kFontClasses; ++c) style.fonts[c] = ReadFontTag(reportFont_[c + 1]->property("value").toString());
+    pictureRelatorios_->SetStyle(style);
 }
 
 void OptionsWindow::DrawCadPreview() {
@@ -928,7 +988,7 @@ void OptionsWindow::DrawCadPreview() {
     pal.setColor(QPalette::Base, pal.color(QPalette::Window));
     pictureCad_->setPalette(pal);
     const int statusHeight = (checkCadStatus_->isChecked() && comboCadStatus_->currentIndex() >= 0)
-                                 ? IconPixels(comboCadStatus_->currentIndex()) + 4
+                                 ? CadStatusBarHeight(IconPixels(comboCadStatus_->currentIndex()))
                                  : 0;
     int pictureHeight = frameCad_[0]->height() - PixelsY(480);
     if (checkCadStatus_->isChecked()) pictureHeight -= statusHeight + 2;
@@ -1132,17 +1192,17 @@ void OptionsWindow::LoadOptionControls() {
         ApplyUnitRow(q, units.unit[q - 1], units.digits[q - 1]);
     }
 
-    const ReportsValues reports = LoadReports(s);
+    ReportsValues reports = LoadReports(s);
+    DefaultUnusableReportFonts(reports, host_.reportFonts);
     ApplyReportTags(reports);
     ApplyReportChecks(reports);
     textLogotipo_->setText(reports.logoPath);
+    // A picture that cannot be read leaves the own logo empty, silently.
     ownLogo_ = QPixmap();
-    if (!reports.logoPath.trimmed().isEmpty()) {
-        QImageReader reader(reports.logoPath);
-        reader.setAllocationLimit(64);
-        const QImage image = reader.read();
-        if (!image.isNull()) ownLogo_ = QPixmap::fromImage(image);
-    }
+    QImage picture;
+    QString ignored;
+    if (!reports.logoPath.trimmed().isEmpty() && ReadLogoPicture(reports.logoPath, picture, ignored))
+        ownLogo_ = QPixmap::fromImage(picture);
     if (checkLogotipo_->isChecked() == reports.logo) LogoCheckClick();
     checkLogotipo_->setChecked(reports.logo);
     comboRelTamanho_->setCurrentIndex(reports.paperSize);

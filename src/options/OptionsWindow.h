@@ -7,6 +7,7 @@
 // settings are saved when the program ends.
 
 #include "options/OptionsModel.h"
+#include "options/ReportStylePreview.h"
 
 #include <QDialog>
 #include <QPixmap>
@@ -126,6 +127,10 @@ public:
     QLineEdit* TextLogotipo() const { return textLogotipo_; }
     QComboBox* ComboRelTamanho() const { return comboRelTamanho_; }
     QComboBox* ComboRelOrientacao() const { return comboRelOrientacao_; }
+    ReportStylePreview* ReportPreview() const { return pictureRelatorios_; }
+    QAction* LogoOpenButton() const { return logoOpen_; }
+    QAction* LogoHelpButton() const { return logoHelp_; }
+    QAction* LogoErrorButton() const { return logoError_; }
 
     // --- drawing tab -------------------------------------------------------------------------
     QComboBox* ComboCadComponente() const { return comboCadComponente_; }
@@ -179,6 +184,8 @@ private:
     bool ValidateBox(QLineEdit* box);
     void RefuseBox(QLineEdit* box);
     void ChooseReportColour(int i);
+    void OpenLogo();
+    void ShowLogoHelp(bool failed);
     void ChooseReportFont(int i);
     void ChooseCadColour(int row);
     void ChooseCadFont();
@@ -238,7 +245,7 @@ private:
 
     // Reports.
     std::array<QGroupBox*, 2> frameRelatorio_{};
-    QWidget* pictureRelatorios_ = nullptr;
+    ReportStylePreview* pictureRelatorios_ = nullptr;
     std::array<QCheckBox*, kReportRows> checkRelatorios_{};
     std::array<QToolBar*, kReportRows> toolbarRelatorios_{};
     std::array<QAction*, kReportRows> reportColour_{};

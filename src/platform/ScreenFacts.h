@@ -16,6 +16,7 @@ struct FontFacts {
     bool italic = false;
     bool underline = false;
     bool strikeOut = false;
+    bool scalableOnly = false;  // a font dialog asked with it lists scalable fonts only
 };
 
 // The desktop's window metrics (the fonts and caption sizes of its windows).

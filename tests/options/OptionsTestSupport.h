@@ -4,6 +4,7 @@
 // fakes for the main window, the beeps, the message box and the common dialogs.
 
 #include "core/Settings.h"
+#include "gui/TextSource.h"
 #include "options/OptionsModel.h"
 #include "options/OptionsWindow.h"
 #include "platform/testing/Fakes.h"
@@ -48,6 +49,16 @@ public:
         messages.push_back({title, topic, text, iconKey, pictureKey, beepType});
     }
     std::vector<Message> messages;
+};
+
+// Answers every look-up with "<section>:<key>", so tests can see which text went where.
+class KeyTextSource final : public gui::TextSource {
+public:
+    KeyTextSource() { gui::SetTextSource(this); }
+    ~KeyTextSource() override { gui::SetTextSource(nullptr); }
+    QString Translate(const QString& section, const QString& key, const QString&, bool) override {
+        return section + QLatin1Char(':') + key;
+    }
 };
 
 // The settings of a first start, and the process-wide values of the window reset.

@@ -206,6 +206,18 @@ TEST_F(OptionsModelTest, ColourTagsArePaddedToEightDigitsInPlace) {
     EXPECT_EQ(s.CadTextos.left(56), core::kDefaultCadTextos.left(56));
 }
 
+TEST_F(OptionsModelTest, ReportFontsBeforeTheFirstStylingTakeTheDefaultFonts) {
+    core::Settings& s = core::AppSettings();
+    s.RelatFonteNome = {QString(), QStringLiteral("Georgia"), QStringLiteral("Georgia")};
+    s.RelatFonteTamanho = {11, 0, 10};
+    ReportsValues v = LoadReports(s);
+    DefaultUnusableReportFonts(v, {FontValue{"Verdana", true, false, 11.4}, FontValue{"Verdana", true, false, 9},
+                                   FontValue{"Arial", false, false, 8}});
+    EXPECT_EQ(v.fontTags[0], QStringLiteral("1000011Verdana"));  // no name
+    EXPECT_EQ(v.fontTags[1], QStringLiteral("1000009Verdana"));  // no size
+    EXPECT_EQ(v.fontTags[2], QStringLiteral("0000010Georgia"));  // usable: kept
+}
+
 TEST_F(OptionsModelTest, BrokenColourGroupsTakeTheirComponentsDefault) {
     core::Settings& s = core::AppSettings();
     s.CadLinhas = QStringLiteral("00000001xx000002") + QStringLiteral("99999999");  // group 2 malformed, 3 too large, 4.. missing
