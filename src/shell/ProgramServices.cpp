@@ -26,6 +26,7 @@
 #include "project/ProjectFile.h"
 #include "project/StoreError.h"
 #include "printing/PageSetup.h"
+#include "printing/Preview.h"
 #include "printing/PrintLayout.h"
 
 
@@ -174,6 +175,13 @@ void ProgramServices::ShowPageSetup(QWidget* page) {
     printing::PrintLayout().PrintableForm = PrintableReportPage(page);
     printing::ShowPageSetup(page ? page->window() : nullptr);
 }
+
+void ProgramServices::ShowPrintPreview(QWidget* page) {
+    printing::PrintLayout().PrintableForm = PrintableReportPage(page);
+    printing::ShowPrintPreview(page ? page->window() : nullptr);
+}
+
+void ProgramServices::InitPreviewMargins() { printing::PreviewValues().showMargins = true; }
 
 void ProgramServices::AddDriveItem() { project::AddDriveItem(); }
 void ProgramServices::DeleteDriveItem() { project::DeleteDriveItem(); }
