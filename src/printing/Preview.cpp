@@ -469,35 +469,10 @@ void Visualizar::RenderPreviewPage() {
     if (frame_.beep) platform::CurrentBeeper().Beep(platform::kBeepDefault);
     targetRect_ = QRectF(QPointF(0, 0), pane);
 
-    const auto px = [tx, ty](const QRectF& r) {
-        return QRectF(r.x() / tx, r.y() / ty, r.width() / tx, r.height() / ty);
-    };
-    QImage picture(pane_->size(), QImage::Format_RGB32);
-    if (!picture.isNull()) {
-        picture.fill(palette().color(QPalette::Dark));
-        QPainter p(&picture);
-        const QRectF paper = px(QRectF(frame_.pageOrigin, frame_.scaledPage));
-        // Only what lies in the pane is drawn: a huge paper is cut to it first.
-        const QRectF paneRect(QPointF(-4, -4), QSizeF(picture.width() + 8, picture.height() + 8));
-        const double shadow = pageShadowOffset_ / tx;
-        p.fillRect(paper.translated(shadow, shadow).intersected(paneRect), Qt::black);
-        p.fillRect(paper.intersected(paneRect), Qt::white);
-        if (frame_.imageVisible && !snapshot_.isNull()) {
-            const QRectF source = px(frame_.source);
-            const bool smooth = frame_.zoomFactor < 1 &&
-                                PrintLayout().PrintableForm &&
-                                PrintLayout().PrintableForm->Name() == QLatin1String("RelatórioCapa");
-            p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
-            p.drawImage(px(frame_.dest), snapshot_, source);
-        }
-        p.setPen(QPen(QColor(0, 64, 128), 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(paper.intersected(paneRect).adjusted(0, 0, -1, -1));
-        if (PreviewValues().showMargins) {
-            p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-            p.drawRect(px(frame_.printableRect).intersected(paneRect).adjusted(0, 0, -1, -1));
-        }
-    }
+    const bool smooth = frame_.zoomFactor < 1 && PrintLayout().PrintableForm &&
+                        PrintLayout().PrintableForm->Name() == QLatin1String("RelatórioCapa");
+    const QImage picture = DrawPreviewPicture(pane_->size(), frame_, snapshot_, tx, ty, pageShadowOffset_,
+                                              PreviewValues().showMargins, smooth, palette().color(QPalette::Dark));
     pane_->picture = picture;
     pane_->rubberBand = QRect();
     pane_->update();

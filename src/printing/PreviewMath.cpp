@@ -3,6 +3,7 @@
 #include "numeric/Numeric.h"
 
 #include <QLocale>
+#include <QPainter>
 
 #include <cmath>
 #include <cstdio>
@@ -156,6 +157,33 @@ PreviewFrame LayoutPreview(const PreviewView& view, const PreviewPaper& paper, Q
     f.source = QRectF(sx, sy, sw, sh);
     f.imageVisible = dw > 0 && dh > 0 && sw > 0 && sh > 0;
     return f;
+}
+
+QImage DrawPreviewPicture(QSize panePixels, const PreviewFrame& frame, const QImage& snapshot, double tx, double ty,
+                          double shadowTwips, bool showMargins, bool smooth, const QColor& background) {
+    QImage picture(panePixels, QImage::Format_RGB32);
+    if (picture.isNull() || tx <= 0 || ty <= 0) return picture;
+    picture.fill(background);
+    const auto px = [tx, ty](const QRectF& r) { return QRectF(r.x() / tx, r.y() / ty, r.width() / tx, r.height() / ty); };
+    QPainter p(&picture);
+    const QRectF paper = px(QRectF(frame.pageOrigin, frame.scaledPage));
+    // Only what lies in the pane is drawn: a paper far larger than the pane is cut to it first.
+    const QRectF pane(QPointF(-4, -4), QSizeF(picture.width() + 8, picture.height() + 8));
+    const double shadow = shadowTwips / tx;
+    p.fillRect(paper.translated(shadow, shadow).intersected(pane), Qt::black);
+    p.fillRect(paper.intersected(pane), Qt::white);
+    if (frame.imageVisible && !snapshot.isNull()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+        p.drawImage(px(frame.dest), snapshot, px(frame.source));
+    }
+    p.setPen(QPen(QColor(0, 64, 128), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(paper.intersected(pane).adjusted(0, 0, -1, -1));
+    if (showMargins) {
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.drawRect(px(frame.printableRect).intersected(pane).adjusted(0, 0, -1, -1));
+    }
+    return picture;
 }
 
 QString ZoomText(float factor) {

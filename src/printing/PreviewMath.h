@@ -5,6 +5,8 @@
 // visible), the zoom text, the scroll-bar ranges, and the page metrics of the
 // status panels. All lengths are twips unless a name says pixels.
 
+#include <QColor>
+#include <QImage>
 #include <QPointF>
 #include <QRectF>
 #include <QSize>
@@ -76,6 +78,15 @@ struct PreviewFrame {
 // division by a zero size or factor is skipped and keeps the value it would set.
 PreviewFrame LayoutPreview(const PreviewView& view, const PreviewPaper& paper, QSizeF pane, double pageMargin,
                            double screenTwipsPerPixelX, double screenTwipsPerPixelY);
+
+// The picture of the pane for a frame: background, the paper's shadow, the
+// paper, the part of the page image that is visible (scaled from the
+// snapshot's matching part only), the border, and the dotted printable area
+// when `showMargins`. The snapshot is taken at the screen's resolution (one
+// pixel is `screenTwipsPerPixel` twips). `smooth` scales with filtering.
+QImage DrawPreviewPicture(QSize panePixels, const PreviewFrame& frame, const QImage& snapshot,
+                          double screenTwipsPerPixelX, double screenTwipsPerPixelY, double shadowTwips,
+                          bool showMargins, bool smooth, const QColor& background);
 
 // "75 %", "12.5 %": the factor in per cent to one decimal, halves to even, with
 // the user's decimal separator.

@@ -239,3 +239,38 @@ TEST(PageMetrics, FitFlagsFromTheSizesInTwips) {
     EXPECT_EQ(ComputePageMetrics(A4Metrics(1.0, QSize(100, 16272))).FitFlags, 2);
     EXPECT_EQ(ComputePageMetrics(A4Metrics(1.0, QSize(20000, 20000))).FitFlags, 3);
 }
+
+TEST(PreviewPicture, BackgroundShadowPaperImageBorderAndPrintableOutline) {
+    torqa::testing::TestApp();
+    // A snapshot that is one black block at the screen's resolution (15 twips a pixel).
+    QImage snapshot(480, 288, QImage::Format_RGB32);
+    snapshot.fill(Qt::black);
+    const QSizeF pane(400 * 15.0, 600 * 15.0);
+    const PreviewFrame f = LayoutPreview(View(kZoomPage, 0, 28, QRectF(QPointF(), pane)), A4(QSizeF(7200, 4320)), pane,
+                                         kMargin, 15, 15);
+    for (bool margins : {true, false}) {
+        const QImage img = DrawPreviewPicture(QSize(400, 600), f, snapshot, 15, 15, 30, margins, false, Qt::gray);
+        const QRectF paper(f.pageOrigin / 15, f.scaledPage / 15);
+        EXPECT_EQ(img.pixel(2, 2), QColor(Qt::gray).rgb()) << "background";
+        EXPECT_EQ(img.pixel(qRound(paper.right()) + 1, qRound(paper.center().y())), qRgb(0, 0, 0)) << "shadow";
+        EXPECT_EQ(img.pixel(qRound(paper.left()), qRound(paper.center().y())), qRgb(0, 64, 128)) << "border";
+        EXPECT_EQ(img.pixel(qRound(paper.center().x()), qRound(paper.top()) + 2), qRgb(255, 255, 255)) << "paper";
+        // The block lands on the destination rectangle.
+        const QRect inner = QRectF(f.dest.x() / 15, f.dest.y() / 15, f.dest.width() / 15, f.dest.height() / 15).toRect();
+        EXPECT_EQ(img.pixel(inner.center()), qRgb(0, 0, 0));
+        EXPECT_EQ(img.pixel(inner.left() - 3, inner.center().y()), qRgb(255, 255, 255));
+        // The dotted outline of the printable area runs along its top edge.
+        const QRectF printable(f.printableRect.x() / 15, f.printableRect.y() / 15, f.printableRect.width() / 15,
+                               f.printableRect.height() / 15);
+        int dark = 0;
+        const int y = static_cast<int>(printable.top());
+        for (int x = static_cast<int>(printable.left()) + 2; x < static_cast<int>(printable.right()) - 2; ++x)
+            dark += qGray(img.pixel(x, y)) < 100;
+        if (margins) {
+            EXPECT_GT(dark, printable.width() / 4) << "dotted line";
+            EXPECT_LT(dark, printable.width() * 3 / 4);
+        } else {
+            EXPECT_EQ(dark, 0) << "no outline without margins";
+        }
+    }
+}
