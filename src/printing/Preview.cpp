@@ -469,8 +469,8 @@ void Visualizar::RenderPreviewPage() {
     if (frame_.beep) platform::CurrentBeeper().Beep(platform::kBeepDefault);
     targetRect_ = QRectF(QPointF(0, 0), pane);
 
-    const bool smooth = frame_.zoomFactor < 1 && PrintLayout().PrintableForm &&
-                        PrintLayout().PrintableForm->Name() == QLatin1String("RelatórioCapa");
+    // Below 100 % the picture is reduced with filtering: a plain reduction drops thin strokes of the text.
+    const bool smooth = frame_.zoomFactor < 1;
     const QImage picture = DrawPreviewPicture(pane_->size(), frame_, snapshot_, tx, ty, pageShadowOffset_,
                                               PreviewValues().showMargins, smooth, palette().color(QPalette::Dark));
     pane_->picture = picture;
@@ -653,6 +653,7 @@ Qt::KeyboardModifiers HeldModifiers(const QKeyEvent* event) {
 }
 
 void Visualizar::keyPressEvent(QKeyEvent* event) {
+    if (dragging_) return;  // a drag keeps the meaning it started with
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
         ShowHelp();
         return;
@@ -680,7 +681,7 @@ void Visualizar::keyPressEvent(QKeyEvent* event) {
 }
 
 void Visualizar::keyReleaseEvent(QKeyEvent* event) {
-    SetModifierState(HeldModifiers(event));
+    if (!dragging_) SetModifierState(HeldModifiers(event));
     QDialog::keyReleaseEvent(event);
 }
 

@@ -123,11 +123,13 @@ TEST_F(PreviewTest, OpensOnTheWholePageWithTheTranslatedControls) {
     // The whole paper fits the pane: nothing to scroll.
     EXPECT_FALSE(w.HScroll()->isEnabled());
     EXPECT_FALSE(w.VScroll()->isEnabled());
-    // The page image: the block on white paper inside the pane.
-    const QRect box = torqa::testing::InkBox(w.Pane()->picture.copy(w.Frame().dest.toRect().adjusted(0, 0, 0, 0)));
-    EXPECT_FALSE(w.Snapshot().isNull());
+    // The page image: the black block on the white paper, centred by the print offsets.
     EXPECT_EQ(w.Snapshot().size(), QSize(480, 288));
-    (void)box;
+    const QRectF dest(w.Frame().dest.topLeft() / 15, w.Frame().dest.size() / 15);
+    EXPECT_EQ(w.Pane()->picture.pixel(dest.center().toPoint()), qRgb(0, 0, 0));
+    const QRectF paper(w.PageOrigin() / 15, w.Frame().scaledPage / 15);
+    EXPECT_EQ(w.Pane()->picture.pixel(QPoint(qRound(paper.center().x()), qRound(paper.top()) + 4)), qRgb(255, 255, 255));
+    EXPECT_NEAR(dest.center().x(), paper.center().x(), 2.0);
 }
 
 TEST_F(PreviewTest, StatusPanelsShowPaperPrintableAreaImageAndPrinter) {
@@ -252,6 +254,10 @@ TEST_F(PreviewTest, ARubberBandZoomsSoThatTheRectangleFillsThePane) {
     Mouse(pane, QEvent::MouseButtonPress, QPoint(100, 100), Qt::LeftButton, Qt::LeftButton);
     Mouse(pane, QEvent::MouseMove, QPoint(300, 180), Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(w.Pane()->rubberBand, QRect(QPoint(100, 100), QPoint(300, 180)));
+    // Shift pressed during the drag changes neither the pointer nor the meaning of the drag.
+    QTest::keyPress(&w, Qt::Key_Shift, Qt::ShiftModifier);
+    QTest::keyPress(w.SliderRoda(), Qt::Key_Shift, Qt::ShiftModifier);
+    EXPECT_EQ(w.ModifierState(), 0);
     Mouse(pane, QEvent::MouseButtonRelease, QPoint(300, 180), Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(w.ZoomMode(), kZoomTarget);
     EXPECT_TRUE(w.Pane()->rubberBand.isEmpty()) << "the rendering removes the band";
