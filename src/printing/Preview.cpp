@@ -340,6 +340,15 @@ void Visualizar::SetupPreviewControls() {
         QAction* a = entries_.value(QString::fromUtf8(e.name));
         a->setText(a->text() + QLatin1Char('\t') + QString::fromLatin1(e.shortcut));
     }
+    // The main window's standard toolbar lends its picture size, its status bar its height.
+    if (QWidget* main = gui::MainWindow()) {
+        if (auto* standard = main->findChild<QToolBar*>(QStringLiteral("ToolbarPadrão"))) {
+            toolbar_->setIconSize(standard->iconSize());
+        }
+        if (auto* bar = main->findChild<QStatusBar*>(QStringLiteral("StatusBar1"))) {
+            statusBar_->setMinimumHeight(bar->sizeHint().height());
+        }
+    }
     for (auto it = buttons_.cbegin(); it != buttons_.cend(); ++it) it.value()->setIcon(gui::CurrentIcons().Icon(it.key()));
     // The slider is as wide as four buttons.
     const int buttonWidth = toolbar_->iconSize().width() + 8;

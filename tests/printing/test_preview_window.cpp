@@ -360,3 +360,38 @@ TEST_F(PreviewTest, ScreenshotsOfTheZoomModesInBothLanguages) {
         }
     }
 }
+
+TEST_F(PreviewTest, TheScrollBarsMoveThePaper) {
+    Visualizar w;
+    Open(w);
+    w.SliderZ()->setValue(33);
+    w.Command(QStringLiteral("ZoomMais"));  // 200 %
+    ASSERT_FLOAT_EQ(w.ZoomFactor(), 2.0f);
+    ASSERT_TRUE(w.HScroll()->isEnabled());
+    ASSERT_TRUE(w.VScroll()->isEnabled());
+    w.HScroll()->setValue(100);
+    EXPECT_NEAR(w.PageOrigin().x(), -100 * 15.0, 1e-6);
+    w.VScroll()->setValue(w.VScroll()->maximum());
+    EXPECT_NEAR(w.PageOrigin().y(), w.Pane()->height() * 15.0 - w.Frame().scaledPage.height(), 15.0)
+        << "the paper's bottom edge at the pane's bottom";
+}
+
+TEST_F(PreviewTest, PrinterSetupRenewsThePanelsAndTheDrawingButKeepsTheImage) {
+    printers.dialogAnswer = [](const platform::DeviceMode& m) {
+        platform::DeviceMode chosen = m;
+        chosen.orientation = platform::kLandscape;
+        return std::optional<platform::DeviceMode>(chosen);
+    };
+    Visualizar w;
+    Open(w);
+    const qint64 image = w.Snapshot().cacheKey();
+    const int renderings = w.Renderings();
+    w.Command(QStringLiteral("ConfigurarImpressora"));
+    ASSERT_EQ(printers.dialogs.size(), 1u);
+    EXPECT_TRUE(printers.dialogs[0].setup);
+    EXPECT_EQ(w.PanelText(1), QStringLiteral("297 x 210 mm"));
+    EXPECT_EQ(w.PanelPictureKey(1), QStringLiteral("Paisagem"));
+    EXPECT_GT(w.Renderings(), renderings);
+    EXPECT_EQ(w.Snapshot().cacheKey(), image);
+    EXPECT_GT(w.Frame().scaledPage.width(), w.Frame().scaledPage.height());
+}
