@@ -28,6 +28,7 @@
 #include "sheets/FichaEntrada.h"
 #include "sheets/FichaProjeto.h"
 #include "printing/PageSetup.h"
+#include "printing/Preview.h"
 #include "printing/PrintLayout.h"
 
 
@@ -182,6 +183,13 @@ void ProgramServices::ShowPageSetup(QWidget* page) {
     printing::PrintLayout().PrintableForm = PrintableReportPage(page);
     printing::ShowPageSetup(page ? page->window() : nullptr);
 }
+
+void ProgramServices::ShowPrintPreview(QWidget* page) {
+    printing::PrintLayout().PrintableForm = PrintableReportPage(page);
+    printing::ShowPrintPreview(page ? page->window() : nullptr);
+}
+
+void ProgramServices::InitPreviewMargins() { printing::PreviewValues().showMargins = true; }
 
 void ProgramServices::AddDriveItem() { project::AddDriveItem(); }
 void ProgramServices::DeleteDriveItem() { project::DeleteDriveItem(); }

@@ -41,6 +41,8 @@ public:
     void PrintActiveForm(QWidget* owner, QWidget* page) override;
     void ShowPrinterSetup(QWidget* owner, QWidget* page) override;
     void ShowPageSetup(QWidget* page) override;
+    void ShowPrintPreview(QWidget* page) override;
+    void InitPreviewMargins() override;
 
     ProjectFacts Project() override;
     void SetUntitledProjectTitle(const QString& title) override;

@@ -179,4 +179,16 @@ TEST_F(PrintingWiring, PrinterSetupAndPageSetupActOnTheActivePage) {
     });
     pai->Action(QStringLiteral("MenuArquivoConfigurarPágina"))->trigger();
     EXPECT_EQ(shownTitle, QStringLiteral("Layout"));
+
+    // The preview opens modally over the main window on the active page.
+    shownTitle.clear();
+    QTimer::singleShot(50, [&] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            shownTitle = d->objectName();
+            d->close();
+        }
+    });
+    pai->Action(QStringLiteral("MenuArquivoVisualizarImpressão"))->trigger();
+    EXPECT_EQ(shownTitle, QStringLiteral("Visualizar"));
+    EXPECT_TRUE(printers.pages.empty()) << "previewing prints nothing";
 }
