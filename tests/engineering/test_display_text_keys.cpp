@@ -13,7 +13,8 @@ namespace torqa {
 namespace {
 
 std::filesystem::path LanguagesFolder() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "resources" / "Languages";
+    // The source folder as the build names it (__FILE__ may be relative to the build folder).
+    return std::filesystem::path(TORQA_SOURCE_DIR) / "resources" / "Languages";
 }
 
 // A minimal reader of one language file: sections and keys as written, the
