@@ -9,10 +9,12 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QHeaderView>
 #include <QImage>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
+#include <QTreeView>
 #include <QUrl>
 
 namespace torqa::gui {
@@ -201,6 +203,14 @@ namespace {
 void Prepare(QFileDialog& dialog, const platform::FileDialogRequest& r) {
     const QScreen* screen = dialog.parentWidget() ? dialog.parentWidget()->screen() : QGuiApplication::primaryScreen();
     dialog.resize(FileDialogSize(screen ? screen->availableGeometry() : QRect(0, 0, 1280, 984)));
+    // Qt's own dialog: the columns share the wider list (name, size, type; the date takes the rest).
+    if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        const int width = dialog.width() * 85 / 100;
+        list->header()->resizeSection(0, width * 45 / 100);
+        list->header()->resizeSection(1, width * 12 / 100);
+        list->header()->resizeSection(2, width * 22 / 100);
+        list->header()->setStretchLastSection(true);
+    }
     const QString selected = SelectedFilter(r);
     if (!selected.isEmpty()) dialog.selectNameFilter(selected);
 }

@@ -8,6 +8,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QScreen>
@@ -148,9 +150,11 @@ TEST_F(DesktopSeams, TheFileDialogsOpenLargeEnoughToReadTheirColumns) {
     for (const bool save : {false, true}) {
         QSize size;
         QWidget* parent = nullptr;
+        int nameColumn = 0;
         WhenModalShows([&](QWidget* dialog) {
             size = dialog->size();
             parent = dialog->parentWidget();
+            if (auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) nameColumn = list->header()->sectionSize(0);
         });
         gui::DesktopFileDialogs dialogs;
         const auto chosen = save ? dialogs.SaveFile(r) : dialogs.OpenFile(r);
@@ -158,5 +162,6 @@ TEST_F(DesktopSeams, TheFileDialogsOpenLargeEnoughToReadTheirColumns) {
         EXPECT_EQ(size, expected) << save;
         EXPECT_GE(size.width(), 700) << save;
         EXPECT_EQ(parent, &main) << save;
+        EXPECT_GE(nameColumn, size.width() / 3) << save;  // file names can be read
     }
 }
