@@ -9,6 +9,7 @@
 #include "reports/ReportPages.h"
 #include "shell/Pai.h"
 #include "shell/ProgramServices.h"
+#include "shell/SessionEnd.h"
 #include "shell/Startup.h"
 
 #include <QApplication>
@@ -54,5 +55,7 @@ int main(int argc, char* argv[]) {
     const QString commandLine = torqa::shell::CommandLinePath(QCoreApplication::arguments());
     std::unique_ptr<torqa::shell::Pai> pai = torqa::shell::RunStartup(commandLine, options);
     if (!pai) return 1;
+    // Logout, shutdown and SIGTERM run the close sequence too.
+    torqa::shell::HandleSessionEnd(*pai);
     return app.exec();
 }

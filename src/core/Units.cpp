@@ -141,9 +141,7 @@ double UnitFactor(std::int16_t quantity) {
 QString FormatLocaleNumber(double value) {
     if (!std::isfinite(value)) return QStringLiteral("?");
     if (value == 0.0) return QStringLiteral("0");
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15G", value);
-    QString text = QString::fromLatin1(buf);
+    QString text = QString::fromStdString(FormatNumberC(value, 'G', 15));
     // %G writes a two-digit exponent at least ("1E-05"), as the classic conversion does.
     const QString point = QLocale().decimalPoint();
     text.replace(QLatin1Char('.'), point);

@@ -29,15 +29,13 @@ bool IsTenthsOfInchFamily(const std::string& code) { return code == "32" || code
 // exponent, no trailing zeros, the given decimal separator.
 std::string PlainDecimal(double value, const std::string& separator) {
     if (!std::isfinite(value) || value == 0.0) return "0";
-    char buf[400];
-    std::snprintf(buf, sizeof buf, "%.15g", value);
-    std::string s = buf;
+    // Written as in the "C" locale, so the only separator is the one given.
+    std::string s = FormatNumberC(value, 'g', 15);
     const auto e = s.find_first_of("eE");
     if (e != std::string::npos) {
         const int exponent = std::atoi(s.c_str() + e + 1);
         const int decimals = exponent >= 0 ? 0 : 14 - exponent;
-        std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
-        s = buf;
+        s = FormatNumberC(value, 'f', decimals);
         if (s.find('.') != std::string::npos) {
             while (!s.empty() && s.back() == '0') s.pop_back();
             if (!s.empty() && s.back() == '.') s.pop_back();

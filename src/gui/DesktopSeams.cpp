@@ -3,18 +3,44 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QHeaderView>
 #include <QImage>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
+#include <QTreeView>
 #include <QUrl>
 
 namespace torqa::gui {
+
+// ---- the window that asks ----
+
+QWidget* OwnerWindow() {
+    // A dialog of ours in front asks through itself; else the active window; else the
+    // program's main window (the first visible window that is not a dialog).
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (QWidget* active = QApplication::activeWindow()) return active->window();
+    QWidget* fallback = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w->windowType() == Qt::ToolTip || w->windowType() == Qt::Popup) continue;
+        if (!qobject_cast<QDialog*>(w)) return w;
+        if (!fallback) fallback = w;
+    }
+    return fallback;
+}
+
+QSize FileDialogSize(const QRect& workArea) {
+    // Wide enough for the name, size, type and date columns, inside the work area.
+    const int w = std::min(960, workArea.width() * 9 / 10);
+    const int h = std::min(600, workArea.height() * 85 / 100);
+    return {std::max(w, 0), std::max(h, 0)};
+}
 
 // ---- beeps and the desktop message box ----
 
@@ -24,7 +50,8 @@ void DesktopBeeper::Beep(int) {
 }
 
 platform::MessageAnswer DesktopMessageService::Show(const platform::SystemMessage& m) {
-    QMessageBox box;
+    // Owned by the window that asks, so the box opens centred over it and stays in front of it.
+    QMessageBox box(OwnerWindow());
     box.setWindowTitle(m.title);
     box.setTextFormat(Qt::PlainText);
     QString text = m.text;
@@ -170,28 +197,50 @@ QString StartPath(const platform::FileDialogRequest& r) {
 
 }  // namespace
 
+namespace {
+
+// A file dialog over the window that asks, at a size that shows its columns.
+void Prepare(QFileDialog& dialog, const platform::FileDialogRequest& r) {
+    const QScreen* screen = dialog.parentWidget() ? dialog.parentWidget()->screen() : QGuiApplication::primaryScreen();
+    dialog.resize(FileDialogSize(screen ? screen->availableGeometry() : QRect(0, 0, 1280, 984)));
+    // Qt's own dialog: the columns share the wider list (name, size, type; the date takes the rest).
+    if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        const int width = dialog.width() * 85 / 100;
+        list->header()->resizeSection(0, width * 45 / 100);
+        list->header()->resizeSection(1, width * 12 / 100);
+        list->header()->resizeSection(2, width * 22 / 100);
+        list->header()->setStretchLastSection(true);
+    }
+    const QString selected = SelectedFilter(r);
+    if (!selected.isEmpty()) dialog.selectNameFilter(selected);
+}
+
+}  // namespace
+
 std::optional<QString> DesktopFileDialogs::OpenFile(const platform::FileDialogRequest& r) {
-    QString selected = SelectedFilter(r);
-    const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), r.title, StartPath(r),
-                                                      DialogFilter(r.filter), &selected);
+    QFileDialog dialog(OwnerWindow(), r.title, StartPath(r), DialogFilter(r.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    Prepare(dialog, r);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const QString path = dialog.selectedFiles().constFirst();
     if (path.isEmpty()) return std::nullopt;
     return path;
 }
 
 std::optional<QString> DesktopFileDialogs::SaveFile(const platform::FileDialogRequest& r) {
-    QFileDialog dialog(QApplication::activeWindow(), r.title, StartPath(r), DialogFilter(r.filter));
+    QFileDialog dialog(OwnerWindow(), r.title, StartPath(r), DialogFilter(r.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     if (!r.defaultExtension.isEmpty()) dialog.setDefaultSuffix(r.defaultExtension);
-    const QString selected = SelectedFilter(r);
-    if (!selected.isEmpty()) dialog.selectNameFilter(selected);
+    Prepare(dialog, r);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
 
 std::optional<int> DesktopFileDialogs::ChooseColor(int initial) {
     const QColor start(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF);
-    const QColor c = QColorDialog::getColor(start, QApplication::activeWindow());
+    const QColor c = QColorDialog::getColor(start, OwnerWindow());
     if (!c.isValid()) return std::nullopt;
     return c.red() + 256 * c.green() + 65536 * c.blue();
 }
@@ -204,7 +253,7 @@ std::optional<platform::FontFacts> DesktopFileDialogs::ChooseFont(const platform
     bool ok = false;
     const QFontDialog::FontDialogOptions options =
         initial.scalableOnly ? QFontDialog::ScalableFonts : QFontDialog::FontDialogOptions();
-    const QFont f = QFontDialog::getFont(&ok, start, QApplication::activeWindow(), QString(), options);
+    const QFont f = QFontDialog::getFont(&ok, start, OwnerWindow(), QString(), options);
     if (!ok) return std::nullopt;
     return FactsOf(f);
 }

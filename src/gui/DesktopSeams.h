@@ -10,6 +10,11 @@
 #include "platform/PlatformShell.h"
 #include "platform/ScreenFacts.h"
 
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
 namespace torqa::gui {
 
 class DesktopBeeper final : public platform::Beeper {
@@ -53,6 +58,14 @@ public:
     QString Text() const override;
     bool SetImage(const QImage& image) override;
 };
+
+// The window a message box or a common dialog belongs to: the dialog in front,
+// else the active window, else the program's main window; none before any shows.
+QWidget* OwnerWindow();
+
+// The size the Open and Save dialogs open at in a work area: wide and tall
+// enough to read their columns, at most 960 × 600, inside the work area.
+QSize FileDialogSize(const QRect& workArea);
 
 // Installs all of the above for the rest of the run (the application calls it
 // once its application object exists).

@@ -3,6 +3,7 @@
 #include "core/IniFile.h"
 #include "core/Language.h"
 #include "core/Settings.h"
+#include "gui/QtTranslations.h"
 
 #include <QDir>
 
@@ -13,7 +14,10 @@ QString TranslateFromLanguageFile(const QString& section, const QString& key, co
 }
 
 QString LanguageFileInUse() { return core::AppSettings().IdiomaArquivo; }
-void SetLanguageFileInUse(const QString& path) { core::AppSettings().IdiomaArquivo = path; }
+void SetLanguageFileInUse(const QString& path) {
+    core::AppSettings().IdiomaArquivo = path;
+    InstallQtTranslations();
+}
 QString LanguagesFolderPath() { return core::AppSettings().LanguagesFolder; }
 
 LanguageFileFacts ReadLanguageFileFacts(const QString& path) {

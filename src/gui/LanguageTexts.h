@@ -10,6 +10,7 @@ namespace torqa::gui {
 QString TranslateFromLanguageFile(const QString& section, const QString& key, const QString& replaced, bool strip);
 
 // The full path of the language file in use, and the folder of the language files.
+// Setting it also switches Qt's own texts to that language (QtTranslations.h).
 QString LanguageFileInUse();
 void SetLanguageFileInUse(const QString& path);
 QString LanguagesFolderPath();

@@ -130,14 +130,26 @@ bool ReadFlag(std::string_view text) {
     return lower == "true";
 }
 
+std::string FormatNumberC(double value, char format, int precision) {
+    if (!std::isfinite(value)) return "0";
+    std::chars_format f = std::chars_format::general;
+    if (format == 'f') f = std::chars_format::fixed;
+    if (format == 'e') f = std::chars_format::scientific;
+    char buf[512];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, f, precision);
+    if (r.ec != std::errc()) return "0";
+    std::string s(buf, r.ptr);
+    if (format == 'G')
+        for (char& c : s)
+            if (c == 'e') c = 'E';
+    return s;
+}
+
 std::string FormatPlainNumber(double value) {
     if (!std::isfinite(value)) return "0";
     if (value == 0.0) return "0";
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", value);
-    std::string s = buf;
     // %g may give an exponent form; that is still a valid leading number for every reader.
-    return s;
+    return FormatNumberC(value, 'g', 15);
 }
 
 [[noreturn]] static void Fail(int number, const char* description) {

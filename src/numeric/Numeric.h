@@ -49,6 +49,12 @@ bool ReadFlag(std::string_view text);
 // significant digits, no trailing zeros, no digit grouping.
 std::string FormatPlainNumber(double value);
 
+// A number as printf writes it in the "C" locale, whatever the C library's
+// locale is (printf itself writes "7,5" in a decimal-comma locale): `format`
+// 'g' for "%.*g", 'G' for "%.*G", 'f' for "%.*f", 'e' for "%.*e". "0" for a
+// number that is not finite or whose text would be too long.
+std::string FormatNumberC(double value, char format, int precision);
+
 // Checked arithmetic for the calculation chain: each raises CalculationError
 // instead of giving an infinity or NaN.
 double CheckedDivide(double numerator, double denominator);

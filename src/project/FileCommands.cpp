@@ -146,7 +146,12 @@ bool CanSaveInPlace(const QString& path) {
     return QFileInfo(target.absolutePath()).isWritable();
 }
 
-bool RecentFileExists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
+bool RecentFileExists(const QString& path) {
+    // A hidden file is not listed, so it counts as missing.
+    if (path.isEmpty()) return false;
+    const QFileInfo info(path);
+    return info.isFile() && !info.isHidden();
+}
 
 void RemoveRecentFile(std::array<QString, 9>& files, int entry) {
     if (entry < 1 || entry > 9) return;

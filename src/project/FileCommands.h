@@ -58,7 +58,8 @@ bool ShowSaveProjectAsDialog();
 // missing file or a file in a read-only folder goes through Save As instead.
 bool CanSaveInPlace(const QString& path);
 
-// True when `path` names an existing regular file (a recent entry that can be opened).
+// True when `path` names an existing regular file that is not hidden (a recent
+// entry that can be opened; a hidden file is not listed and counts as missing).
 bool RecentFileExists(const QString& path);
 
 // Removes entry `entry` (1 to 9) of the list: the entries below move up one place

@@ -18,7 +18,11 @@
 #include <QHash>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <limits>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace torqa::project {
 
@@ -133,10 +137,29 @@ std::pair<int, QString> FileErrorOf(const QFileDevice& file) {
     }
 }
 
-void ShowRejected(const QString& path) {
+// True when a project is open that a rejected file leaves as it was: one with a
+// file, items or changes (not the empty, untitled project of a fresh start).
+bool AProjectIsOpen() {
+    const ProjectDocument& doc = Document();
+    return !doc.ProjectPath.isEmpty() || doc.ProjectModified || doc.ItemCount > 0;
+}
+
+// Why a file could not be read: no permission, or the system's own reason.
+QString UnreadableCause(const QFile& file) {
+    // Qt reports a refused open as a general open error; the system tells the cause.
+    const QByteArray path = QFile::encodeName(file.fileName());
+    if (file.error() == QFileDevice::PermissionsError ||
+        (::faccessat(AT_FDCWD, path.constData(), R_OK, AT_EACCESS) != 0 && errno == EACCES))
+        return Msg(1025);
+    return Msg(1026) + QLatin1Char('\r') + file.errorString();
+}
+
+// "msg" 1022, the path and the cause; when a project is open, that it stays as it was.
+void ShowRejected(const QString& path, const QString& cause) {
     platform::SystemMessage m;
     m.title = core::ProgramTitle();
-    m.text = Msg(1022) + QLatin1Char('\r') + path + QStringLiteral("\r\r") + Msg(1023);
+    m.text = Msg(1022) + QLatin1Char('\r') + path + QStringLiteral("\r\r") + cause;
+    if (AProjectIsOpen()) m.text += QStringLiteral("\r\r") + Msg(1024);
     m.icon = platform::MessageIcon::Error;
     platform::CurrentMessageService().Show(m);
 }
@@ -194,8 +217,13 @@ ProjectFileReadResult ParseProjectFile(const QByteArray& bytes) {
     const auto n = ParseNumberText(ini.Get(kProjeto, QStringLiteral("N")));
     if (!n || n->overflow) return result;
     const double count = RoundHalfEven(n->value);
-    if (count > kMaxItemCount) return result;
-    const int items = count < 1 ? 0 : static_cast<int>(count);
+    if (count > kMaxItemCount || count < 0) {
+        // A negative count would open as an empty project whose save drops the item sections.
+        result.status = ProjectFileStatus::BadItemCount;
+        result.errorDescription = ini.Get(kProjeto, QStringLiteral("N")).left(40);
+        return result;
+    }
+    const int items = static_cast<int>(count);
 
     ProjectFileContent& content = result.content;
     for (int key : kHeaderTextKeys)
@@ -271,6 +299,7 @@ bool SaveProject(const QString& path) {
             PositionOnCurrentItem();
         }
     } catch (const CalculationError& e) {
+        busy.End();
         ShowFileError(1033, path, e.number(), QString::fromStdString(e.description()));
         return false;
     }
@@ -281,10 +310,12 @@ bool SaveProject(const QString& path) {
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         const auto [number, description] = FileErrorOf(file);
         file.cancelWriting();
+        busy.End();
         ShowFileError(1033, path, number, description);
         return false;
     }
 
+    busy.End();
     // Systems of the 9x family read INI files of at most 64,000 bytes; the save still counts.
     if (bytes.size() > kLargeFileBytes && core::SystemFacts().OsPlatformId < 2) {
         platform::SystemMessage m;
@@ -304,23 +335,33 @@ bool SaveProject(const QString& path) {
 bool OpenProject(const QString& path) {
     ProjectFileReadResult read;
     {
+        // Every message box waits until the window is enabled and the pointer restored.
         BusyScope busy;
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
-            ShowRejected(path);
+            busy.End();
+            ShowRejected(path, UnreadableCause(file));
             return false;
         }
         const QByteArray bytes = file.readAll();
         if (file.error() != QFileDevice::NoError) {
-            ShowRejected(path);
+            busy.End();
+            ShowRejected(path, UnreadableCause(file));
             return false;
         }
         read = ParseProjectFile(bytes);
-        if (read.status == ProjectFileStatus::Rejected) {
-            ShowRejected(path);
+        switch (read.status) {
+        case ProjectFileStatus::Ok: break;
+        case ProjectFileStatus::Rejected:
+            busy.End();
+            ShowRejected(path, Msg(1023));
             return false;
-        }
-        if (read.status == ProjectFileStatus::BadValue) {
+        case ProjectFileStatus::BadItemCount:
+            busy.End();
+            ShowRejected(path, Msg(1028).replace(QStringLiteral("%1"), read.errorDescription));
+            return false;
+        case ProjectFileStatus::BadValue:
+            busy.End();
             ShowFileError(1032, path, read.errorNumber, read.errorDescription);
             return false;
         }
@@ -338,6 +379,7 @@ bool OpenProject(const QString& path) {
                 PositionOnCurrentItem();
             } catch (const CalculationError&) {
             }
+            busy.End();
             ShowFileError(1032, path, e.number(), QString::fromStdString(e.description()));
             return false;
         }
@@ -353,9 +395,10 @@ bool OpenProject(const QString& path) {
         doc.ProjectPath = path;
         doc.ProjectTitle = QFileInfo(path).fileName();
         doc.ProjectModified = false;
-        // The project is open; an error computing its first item is shown but does not undo that.
-        ShowCurrentItem();
     }
+    // The project is open; an error computing its first item is shown (once the window is
+    // enabled again) but does not undo that.
+    ShowCurrentItem();
     return true;
 }
 
@@ -370,6 +413,7 @@ bool NewProject() {
             RecordStore& store = WorkingDatabase();
             store.DeleteAllRows();
         } catch (const CalculationError& e) {
+            busy.End();
             ShowFileError(1031, QString(), e.number(), QString::fromStdString(e.description()));
             return false;
         }
@@ -380,8 +424,8 @@ bool NewProject() {
         doc.ProjectPath.clear();
         doc.ProjectTitle = UntitledName();
         doc.ProjectModified = false;
-        ShowCurrentItem();
     }
+    ShowCurrentItem();
     return true;
 }
 

@@ -30,6 +30,9 @@ inline constexpr int kMaxItemCount = 10000;
 // Larger project files draw a warning ("msg" 1027) on systems of the 9x family.
 inline constexpr int kLargeFileBytes = 64000;
 
+// Open, save and new disable the main window and show the busy pointer while
+// they run, and restore both before any message box shows.
+//
 // Writes the document to `path` (creating or replacing it) and makes it the
 // project's file: ProjectPath, ProjectTitle, ProjectModified := false, then
 // AtualizarMenuBarras. On failure shows "msg" 1033 with the path and the error,
@@ -38,8 +41,10 @@ inline constexpr int kLargeFileBytes = 64000;
 bool SaveProject(const QString& path);
 
 // Replaces the document by the project in `path`. A file that is not a project
-// file (Software, ArquivoBuild or N wrong, N above 10,000, unreadable) is
-// rejected with "msg" 1022 / 1023; a project file with a value that its field
+// file (Software, ArquivoBuild or N wrong) is rejected with "msg" 1022 and 1023,
+// an unreadable one with 1022 and its cause (1025 no permission, else 1026 and
+// the system's reason), one whose N is below 0 or above 10,000 with 1022 and
+// 1028; "msg" 1024 follows when a project is open. A project file with a value that its field
 // cannot take fails with "msg" 1032 and the error. Either way the document stays
 // as it was and the result is false. On success item 1 is current and Exibir
 // runs on the active page; an error of that calculation is shown but does not
@@ -58,8 +63,9 @@ struct ProjectFileContent {
 
 enum class ProjectFileStatus {
     Ok,
-    Rejected,    // not a project file of this format (or unreadable, or N out of bounds)
-    BadValue,    // a value that its field cannot take; errorNumber/errorDescription tell which
+    Rejected,      // not a project file of this format
+    BadItemCount,  // N below 0 or above 10,000; errorDescription holds N as written
+    BadValue,      // a value that its field cannot take; errorNumber/errorDescription tell which
 };
 
 struct ProjectFileReadResult {

@@ -29,7 +29,13 @@ void ShowCalculationError(const CalculationError& error) {
 
 BusyScope::BusyScope() { platform::CurrentShell().SetBusy(true); }
 
-BusyScope::~BusyScope() { platform::CurrentShell().SetBusy(false); }
+BusyScope::~BusyScope() { End(); }
+
+void BusyScope::End() {
+    if (ended_) return;
+    ended_ = true;
+    platform::CurrentShell().SetBusy(false);
+}
 
 void ShowCurrentItem() {
     try {

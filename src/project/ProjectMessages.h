@@ -25,13 +25,19 @@ void ShowErrorBox(const QString& text);
 // (an error of the calculation or of the record store).
 void ShowCalculationError(const CalculationError& error);
 
-// Disables the main window and shows the busy pointer while it lives.
+// Disables the main window and shows the busy pointer while it lives, or until
+// End: an operation ends it before it shows a message box, so the box never
+// opens over a disabled window with the busy pointer.
 class BusyScope {
 public:
     BusyScope();
     ~BusyScope();
+    void End();
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    bool ended_ = false;
 };
 
 // Calls Exibir on the main window's active page; an error of the calculation it

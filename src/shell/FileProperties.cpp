@@ -1,5 +1,6 @@
 #include "shell/FileProperties.h"
 
+#include "gui/QtTranslations.h"
 #include "platform/Beeper.h"
 #include "shell/ShellLinks.h"
 #include "shell/ShellServices.h"
@@ -24,7 +25,7 @@ QString Tr(const QString& section, int number, const char* design, bool strip = 
 
 QString TimeText(const QDateTime& t, const QString& unknown) {
     if (!t.isValid()) return unknown;
-    return QLocale().toString(t.toLocalTime(), QLocale::ShortFormat);
+    return gui::LanguageLocale().toString(t.toLocalTime(), QLocale::ShortFormat);
 }
 
 }  // namespace
@@ -65,7 +66,7 @@ QString PermissionText(QFileDevice::Permissions p) {
 }
 
 QString SizeText(qint64 size, const QString& bytesWord) {
-    const QLocale locale;
+    const QLocale locale = gui::LanguageLocale();
     if (size < 1024) return locale.toString(size) + QLatin1Char(' ') + bytesWord;
     return locale.formattedDataSize(size) + QStringLiteral(" (") + locale.toString(size) + QLatin1Char(' ') +
            bytesWord + QLatin1Char(')');

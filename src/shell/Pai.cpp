@@ -360,11 +360,28 @@ void Pai::ApplyBandLayout(const std::array<int, 4>& order, const std::array<bool
         if (toolBarBreak(tb)) removeToolBarBreak(tb);
         removeToolBar(tb);
     }
+    const core::Settings& st = Services().Settings();
     for (int p = 0; p < 4; ++p) {
         QToolBar* tb = toolbars_[order[p] - 1];
         if (p > 0 && newRows[p]) addToolBarBreak(Qt::TopToolBarArea);
         addToolBar(Qt::TopToolBarArea, tb);
-        tb->setVisible(Services().Settings().BandVisible[order[p] - 1]);
+        tb->setVisible(st.BandVisible[order[p] - 1]);
+    }
+    // Stored widths (by position): a band that is not the last visible one of its row
+    // keeps its width when that is wider than its buttons.
+    for (int p = 0; p < 4; ++p) {
+        QToolBar* tb = toolbars_[order[p] - 1];
+        bool last = true;
+        for (int q = p + 1; q < 4; ++q) {
+            if (newRows[q]) break;
+            if (st.BandVisible[order[q] - 1]) {
+                last = false;
+                break;
+            }
+        }
+        tb->setMinimumWidth(0);
+        const int rowWidth = client_ ? std::max(width(), client_->width()) : width();
+        tb->setMinimumWidth(BandMinimumWidth(st.BandWidths[p], TwipsPerPixelX(), tb->sizeHint().width(), last, rowWidth));
     }
     bandOrder_ = order;
 }
@@ -418,7 +435,9 @@ void Pai::TraduzirPai() {
     }
     statusPanel_->setToolTip(QString());
     if (s.Project().path.isEmpty()) {
-        QString untitled = s.Translate(QStringLiteral("lbl"), 211100, QStringLiteral("Untitled"), true);
+        // Asked with an empty design text: a missing text then comes back as a single
+        // placeholder character, which the fallback replaces.
+        QString untitled = s.Translate(QStringLiteral("lbl"), 211100, QString(), true);
         if (untitled.size() <= 1) untitled = QStringLiteral("Untitled");
         s.SetUntitledProjectTitle(untitled);
     }
@@ -535,6 +554,15 @@ void Pai::AtualizarStatus() {
     const QString projectCode = ProjectStatusCodeFor(cover, project.itemCount, !project.path.isEmpty(), project.modified);
     QString shown;
     int tipKey = 101;
+    if (projectCode.isEmpty() && calculationFailed_) {
+        // The item could not be computed: the panel says why instead of going blank.
+        const int px = IconPixels(s.Settings().BarraStatusIcones);
+        statusIcon_->setPixmap(s.Icon(QStringLiteral("Erro"), px).pixmap(px, px));
+        statusIcon_->setFixedSize(px, px);
+        statusText_->setText(CalculationFailureText());
+        statusPanel_->setToolTip(PlainToolTip(s.Translate(QStringLiteral("sta"), 201, QStringLiteral("Status"))));
+        return;
+    }
     if (projectCode.isEmpty()) {
         shown = s.DriveStatusCode();
         tipKey = 201;
@@ -602,7 +630,31 @@ void Pai::SetBusy(bool busy) {
 
 void Pai::ShowDriveSheet() { Services().ShowDriveSheetWindow(this); }
 void Pai::ShowCadSelector() { Services().ShowCadSelectorWindow(this); }
-void Pai::ShowDriveStatus() { Services().ShowDriveStatusWindow(this); }
+void Pai::ShowDriveStatus() {
+    // Without a computed drive there is no status to view: the calculation's error is shown instead.
+    if (calculationFailed_) return ShowCalculationError(failureNumber_, failureDescription_);
+    Services().ShowDriveStatusWindow(this);
+}
+
+void Pai::NoteCalculationFailure(int number, const QString& description) {
+    calculationFailed_ = true;
+    failureNumber_ = number;
+    failureDescription_ = description;
+}
+
+void Pai::ClearCalculationFailure() {
+    calculationFailed_ = false;
+    failureNumber_ = 0;
+    failureDescription_.clear();
+}
+
+QString Pai::CalculationFailureText() const {
+    if (!calculationFailed_) return QString();
+    QString description = failureDescription_;
+    description.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return Services().Translate(QStringLiteral("msg"), 1010, QStringLiteral("Error")) + QLatin1Char(' ') +
+           QString::number(failureNumber_) + QStringLiteral(": ") + description;
+}
 void Pai::ShowProjectSheet() { Services().ShowProjectSheet(this); }
 
 void Pai::ShowCalculationError(int number, const QString& description) {

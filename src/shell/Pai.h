@@ -64,6 +64,13 @@ public:
     void StatusPanelClick();
     // The standard error box of a calculation that could not finish.
     void ShowCalculationError(int number, const QString& description);
+    // The error of the current item's last calculation: the status panel shows it
+    // (error picture, "Error n: description") and Item > Status (F4) shows its box,
+    // until a calculation completes. Set and cleared by the report pages.
+    void NoteCalculationFailure(int number, const QString& description);
+    void ClearCalculationFailure();
+    bool HasCalculationFailure() const { return calculationFailed_; }
+    QString CalculationFailureText() const;
 
     // Button commands of the toolbars (by key, or by position for reports and navigation).
     void DispatchStandardButton(const QString& key);
@@ -136,6 +143,9 @@ private:
     QLabel* statusIcon_ = nullptr;
     QLabel* statusText_ = nullptr;
     QString projectStatusCode_;
+    bool calculationFailed_ = false;
+    int failureNumber_ = 0;
+    QString failureDescription_;
     int statusBarMouseButton_ = 0;
     QPixmap logo_;
     bool smallLogo_ = true;

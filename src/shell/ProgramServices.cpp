@@ -15,6 +15,7 @@
 #include "gui/IconRegistry.h"
 #include "gui/LanguageDialog.h"
 #include "gui/MessageBox.h"
+#include "gui/QtTranslations.h"
 #include "gui/TextSource.h"
 #include "gui/TranslateForm.h"
 #include "gui/WindowServices.h"
@@ -42,7 +43,11 @@ ProgramServices::~ProgramServices() {
 void ProgramServices::DetectOperatingSystem() { core::DetectOperatingSystem(); }
 void ProgramServices::LoadSettings() { core::LoadSettings(); }
 void ProgramServices::SaveSettings() { core::SaveSettings(); }
-bool ProgramServices::SelectLanguageFile() { return core::SelectLanguageFile(); }
+bool ProgramServices::SelectLanguageFile() {
+    if (!core::SelectLanguageFile()) return false;
+    gui::InstallQtTranslations();  // Qt's own texts in the same language
+    return true;
+}
 void ProgramServices::RegisterFileType() { project::RegisterFileType(); }
 bool ProgramServices::OpenWorkingDatabase() { return project::OpenWorkingDatabase(); }
 void ProgramServices::CloseWorkingDatabase() { project::CloseWorkingDatabase(); }

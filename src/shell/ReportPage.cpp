@@ -90,10 +90,14 @@ void BasicReportPage::Exibir() {
                 CountCalculation();
                 try {
                     calc(project.currentItem);
+                    pai_->ClearCalculationFailure();
                 } catch (const CalculationError& e) {
+                    pai_->NoteCalculationFailure(e.number(), QString::fromStdString(e.description()));
                     pai_->ShowCalculationError(e.number(), QString::fromStdString(e.description()));
                 }
             }
+        } else {
+            pai_->ClearCalculationFailure();
         }
         pai_->AtualizarMenuBarras();
     }
@@ -103,16 +107,21 @@ void BasicReportPage::Exibir() {
     pai_->AjustarJanela();
 }
 
+int ItemKeyMove(int key, Qt::KeyboardModifiers modifiers) {
+    // The keypad's own keys count; Shift, Ctrl, Alt or Meta make the key another command.
+    if (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return 0;
+    switch (key) {
+    case Qt::Key_Home: return 1;
+    case Qt::Key_PageUp: return 2;
+    case Qt::Key_PageDown: return 3;
+    case Qt::Key_End: return 4;
+    default: return 0;
+    }
+}
+
 void BasicReportPage::keyPressEvent(QKeyEvent* event) {
     if (HasKeyPreview()) {
-        int n = 0;
-        switch (event->key()) {
-        case Qt::Key_Home: n = 1; break;
-        case Qt::Key_PageUp: n = 2; break;
-        case Qt::Key_PageDown: n = 3; break;
-        case Qt::Key_End: n = 4; break;
-        default: break;
-        }
+        const int n = ItemKeyMove(event->key(), event->modifiers());
         if (n) {
             Services().GoToItem(n);
             return;

@@ -23,6 +23,11 @@ enum ReportPageIndex : int { kCapa = 1, kDados = 2, kDrive = 3, kPolias = 4, kMo
 // Object name of page 1..5.
 QString ReportPageName(int index);
 
+// The item move (GoToItem 1 first, 2 previous, 3 next, 4 last) of an item key
+// (Home, Page Up, Page Down, End); 0 for any other key and whenever Shift, Ctrl,
+// Alt or Meta is held.
+int ItemKeyMove(int key, Qt::KeyboardModifiers modifiers);
+
 class ReportPage : public QWidget {
     Q_OBJECT
 public:

@@ -11,6 +11,7 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace torqa::shell {
@@ -69,15 +70,33 @@ ProcessRunner* gRunner = &gDesktopRunner;
 void ShowProcessFailure(int messageNumber, const char* design, const QStringList& lines,
                         const ProcessOutcome& outcome) {
     if (outcome.started && outcome.exitCode == 0) return;
+    const QString detail = ShortProcessDetail(outcome.errorText);
     if (outcome.started) {
         const int code = outcome.exitCode;
-        ShowErrorReport(Msg(messageNumber, design), lines, &code, outcome.errorText);
+        ShowErrorReport(Msg(messageNumber, design), lines, &code, detail);
     } else {
-        ShowErrorReport(Msg(messageNumber, design), lines, nullptr, outcome.errorText);
+        ShowErrorReport(Msg(messageNumber, design), lines, nullptr, detail);
     }
 }
 
 }  // namespace
+
+QString ShortProcessDetail(const QString& output) {
+    constexpr int kMaxLines = 3;
+    constexpr int kMaxLineLength = 160;
+    QStringList lines;
+    for (const QString& raw : output.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts)) {
+        const QString line = raw.trimmed();
+        if (!line.isEmpty()) lines << line;
+    }
+    // A helper's last lines say why it stopped; what came before is left out.
+    const bool cut = lines.size() > kMaxLines;
+    if (cut) lines = lines.mid(lines.size() - kMaxLines);
+    for (QString& line : lines)
+        if (line.size() > kMaxLineLength) line = line.left(kMaxLineLength - 1) + QChar(0x2026);
+    if (cut) lines.prepend(QString(QChar(0x2026)));
+    return lines.join(QLatin1Char('\r'));
+}
 
 ProcessRunner& CurrentProcessRunner() { return *gRunner; }
 void SetProcessRunner(ProcessRunner* runner) { gRunner = runner ? runner : &gDesktopRunner; }

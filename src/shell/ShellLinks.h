@@ -110,4 +110,9 @@ void SendCurrentProjectByMail();
 void ShowErrorReport(const QString& message, const QStringList& lines = {}, const int* errorNumber = nullptr,
                      const QString& description = QString());
 
+// What a failed helper program wrote, cut for an error box: its last three
+// non-empty lines (each at most 160 characters), after a line "…" when lines
+// were left out, joined by carriage returns.
+QString ShortProcessDetail(const QString& output);
+
 }  // namespace torqa::shell

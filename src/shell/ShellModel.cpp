@@ -2,6 +2,9 @@
 
 #include "numeric/Numeric.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <algorithm>
 #include <cmath>
 
@@ -267,11 +270,34 @@ QString ProjectStatusCodeFor(bool cover, int itemCount, bool hasPath, bool modif
     return code;
 }
 
+int BandMinimumWidth(std::int32_t storedTwips, float tppX, int contentWidth, bool lastInRow, int rowWidth) {
+    if (lastInRow || tppX <= 0 || storedTwips <= 0) return 0;
+    const double pixels = RoundHalfEven(double(storedTwips) / double(tppX));
+    if (pixels <= contentWidth || pixels >= rowWidth) return 0;
+    return static_cast<int>(pixels);
+}
+
+namespace {
+
+QString CanonicalPath(const QString& path) {
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+}  // namespace
+
+bool SameFilePath(const QString& a, const QString& b) {
+    if (a == b) return true;
+    if (a.isEmpty() || b.isEmpty()) return false;
+    return CanonicalPath(a) == CanonicalPath(b);
+}
+
 void PushRecentFile(std::array<QString, 9>& files, const QString& path) {
-    if (path.isEmpty() || files[0] == path) return;
+    if (path.isEmpty() || SameFilePath(files[0], path)) return;
     int k = 8;  // 0-based place of the entry that drops out
     for (int n = 1; n < 9; ++n) {
-        if (files[n] == path) {
+        if (SameFilePath(files[n], path)) {
             k = n;
             break;
         }

@@ -182,12 +182,26 @@ QString ProjectStatusCodeFor(bool coverPage, int itemCount, bool hasPath, bool m
 // breaks are single carriage returns, bulleted lines begin with "•  ".
 QString HelpTopicsText(const std::function<QString(int)>& hlp);
 
+// ---- Band widths ------------------------------------------------------------------
+
+// The minimum width in pixels a toolbar band is given from its stored width:
+// the stored width when it is wider than the band's buttons need and the row
+// allows, else 0 (no minimum: the band takes what its buttons need, as a Qt
+// toolbar never shows less). The last band of a row always takes the rest of
+// the row, so its stored width is not applied (0).
+int BandMinimumWidth(std::int32_t storedTwips, float tppX, int contentWidth, bool lastInRow, int rowWidth);
+
 // ---- Recent files --------------------------------------------------------------
 
 // Moves `path` to the top of the recent-file list (nine entries, newest first),
-// dropping its duplicate or the ninth entry. Paths are compared with case, as
-// the file system does. Nothing changes when the path is empty or already first.
+// dropping its duplicate or the ninth entry. Two spellings of one file (through
+// a symbolic link, "..", a relative path) are one entry: paths are compared in
+// their canonical form, with case, as the file system does. Nothing changes
+// when the path is empty or already first.
 void PushRecentFile(std::array<QString, 9>& files, const QString& path);
+// True when two paths name the same file: their canonical paths agree (a path
+// that does not exist is taken absolute and cleaned).
+bool SameFilePath(const QString& a, const QString& b);
 // "&n name": the recent item's caption with the file-name part after the last
 // "\" or "/"; a "&" in the name is doubled so it shows literally.
 QString RecentFileCaption(int n, const QString& path);

@@ -91,7 +91,8 @@ QColor Sobre::HeaderColour(int x, int w) {
 
 QString Sobre::VersionText(int major, int minor, int revision) {
     return Tr(QStringLiteral("lbl"), 991101, "Version") + QLatin1Char(' ') +
-           VersionNumberText(major, minor, revision) + QLatin1Char('\n') + QString::fromUtf8(kLegalNotice);
+           VersionNumberText(major, minor, revision) + QLatin1Char('\n') +
+           Tr(QStringLiteral("lbl"), 991102, kLegalNotice);
 }
 
 Sobre::Sobre(QWidget* owner) : QDialog(owner) {

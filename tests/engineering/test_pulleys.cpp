@@ -364,8 +364,12 @@ TEST(Pulleys, InvariantsOverManyDrives) {
                     EXPECT_NEAR(r.DrivenPulleyPitchDiameter, r.DrivenPulleyDiameter + 2, 1e-9);
                     EXPECT_NEAR(r.SpeedRatio, r.DrivenPulleyPitchDiameter / r.DriverPulleyPitchDiameter, 1e-12);
                     EXPECT_NEAR(r.DriverSpeed / r.DrivenSpeed, r.SpeedRatio, 1e-9);
-                    if (r.DriverPulleyFlat) EXPECT_EQ(r.DriverPulleyOutsideDiameter, r.DriverPulleyRootDiameter);
-                    if (r.DrivenPulleyFlat) EXPECT_EQ(r.DrivenPulleyOutsideDiameter, r.DrivenPulleyRootDiameter);
+                    if (r.DriverPulleyFlat) {
+                        EXPECT_EQ(r.DriverPulleyOutsideDiameter, r.DriverPulleyRootDiameter);
+                    }
+                    if (r.DrivenPulleyFlat) {
+                        EXPECT_EQ(r.DrivenPulleyOutsideDiameter, r.DrivenPulleyRootDiameter);
+                    }
                     EXPECT_LT(r.DriverGrooveAngle, 1.0);  // radians
                 }
             }

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <cmath>
 #include <string>
 
@@ -78,10 +80,35 @@ static bool UseCommaLocale() {
 
 TEST(LeadingNumber, IgnoresTheCLibraryLocale) {
     // Files, series and settings always use "."; a decimal-comma locale must not change that.
-    if (!UseCommaLocale()) GTEST_SKIP() << "no decimal-comma locale can be made on this machine";
+    // localedef and the locale sources (package locales) make one when none is installed.
+    ASSERT_TRUE(UseCommaLocale()) << "no decimal-comma locale can be made: run scripts/install-deps";
     EXPECT_DOUBLE_EQ(LeadingNumber("7.5"), 7.5);
     EXPECT_DOUBLE_EQ(*ParseWholeNumber("-0.25e1"), -2.5);
     EXPECT_DOUBLE_EQ(LeadingNumber("7,5"), 7.0);
+    std::setlocale(LC_NUMERIC, "C");
+    unsetenv("LOCPATH");
+}
+
+TEST(FormatNumberC, WritesAPointWhateverTheCLibraryLocale) {
+    // Stored and computed number texts always use "."; printf would follow the locale.
+    ASSERT_TRUE(UseCommaLocale()) << "no decimal-comma locale can be made: run scripts/install-deps";
+    char printed[32];
+    std::snprintf(printed, sizeof printed, "%.15g", 7.5);
+    EXPECT_STREQ(printed, "7,5") << "the C library's locale is the comma one";
+    struct Case { double value; char format; int precision; const char* text; } cases[] = {
+        {7.5, 'g', 15, "7.5"},           {0.1 + 0.2, 'g', 15, "0.3"},       {1e-5, 'g', 15, "1e-05"},
+        {1e-5, 'G', 15, "1E-05"},        {-2.5e20, 'G', 15, "-2.5E+20"},    {0.1, 'f', 3, "0.100"},
+        {1234.56, 'e', 3, "1.235e+03"},   {1e-300, 'f', 314, nullptr},       {std::numeric_limits<double>::infinity(), 'g', 15, "0"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = FormatNumberC(c.value, c.format, c.precision);
+        if (c.text)
+            EXPECT_EQ(text, c.text) << c.value;
+        else
+            EXPECT_EQ(text.substr(0, 4), "0.00") << c.value;
+    }
+    EXPECT_EQ(FormatPlainNumber(7.5), "7.5");
+    EXPECT_EQ(FormatPlainNumber(-0.25), "-0.25");
     std::setlocale(LC_NUMERIC, "C");
     unsetenv("LOCPATH");
 }

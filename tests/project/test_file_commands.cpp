@@ -462,6 +462,20 @@ TEST_F(FileCommandsTest, AMissingRecentEntryIsReportedAndRemovedAndTheEntriesBel
     EXPECT_FALSE(Has(shell.calls, "Busy"));
 }
 
+TEST_F(FileCommandsTest, AHiddenFileCountsAsMissing) {
+    auto& files = core::AppSettings().RecentFiles;
+    const QString hidden = MakeProjectFile(QStringLiteral(".hidden.tqa"), 1);
+    const QString shown = MakeProjectFile(QStringLiteral("shown.tqa"), 1);
+    EXPECT_FALSE(RecentFileExists(hidden));
+    EXPECT_TRUE(RecentFileExists(shown));
+    files = {hidden, shown};
+    EXPECT_FALSE(OpenRecentFile(1));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, Msg(1021) + QLatin1Char('\r') + hidden);
+    EXPECT_EQ(files[0], shown);
+    EXPECT_TRUE(files[1].isEmpty());
+}
+
 TEST_F(FileCommandsTest, AFolderOrAnEmptyEntryCountsAsMissing) {
     auto& files = core::AppSettings().RecentFiles;
     QDir(dir.path()).mkpath(QStringLiteral("dir.tqa"));

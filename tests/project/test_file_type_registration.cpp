@@ -209,7 +209,7 @@ const char kAwkwardFolderForGLib[] = "Kelvo Torqa \"3\" $HOME back\\slash `x` it
 }  // namespace
 
 TEST_F(RegistrationTest, TheDesktopEntryOfAnAwkwardPathPassesDesktopFileValidate) {
-    if (!Installed("desktop-file-validate")) GTEST_SKIP() << "desktop-file-validate (desktop-file-utils) is not installed";
+    ASSERT_TRUE(Installed("desktop-file-validate")) << "desktop-file-utils is missing: run scripts/install-deps";
     registration.programPath = QDir(data.path()).filePath(QString::fromUtf8(kAwkwardFolder) + QStringLiteral("/torqa"));
     RegisterFileType(registration, Recorder());
     const auto [code, output] = RunToEnd(QStringLiteral("desktop-file-validate"), {EntryPath()});
@@ -219,7 +219,7 @@ TEST_F(RegistrationTest, TheDesktopEntryOfAnAwkwardPathPassesDesktopFileValidate
 
 TEST_F(RegistrationTest, TheDesktopLaunchesTheAwkwardPathWithTheProjectFile) {
     // GLib reads the entry and starts the program as a file manager would.
-    if (!Installed("gio")) GTEST_SKIP() << "gio (libglib2.0-bin) is not installed";
+    ASSERT_TRUE(Installed("gio")) << "libglib2.0-bin is missing: run scripts/install-deps";
     const QString folder = QDir(data.path()).filePath(QString::fromUtf8(kAwkwardFolderForGLib));
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString program = QDir(folder).filePath(QStringLiteral("torqa"));
@@ -236,7 +236,6 @@ TEST_F(RegistrationTest, TheDesktopLaunchesTheAwkwardPathWithTheProjectFile) {
     QFile(project).open(QIODevice::WriteOnly);
 
     const auto [code, output] = RunToEnd(QStringLiteral("gio"), {QStringLiteral("launch"), EntryPath(), project});
-    if (code != 0 && output.contains(QLatin1String("Unknown command"))) GTEST_SKIP() << "this gio cannot launch entries";
     EXPECT_EQ(code, 0) << output.toStdString();
     // The program runs detached; wait for what it writes.
     for (int i = 0; i < 200 && ReadAll(out).count('\n') < 2; ++i) QThread::msleep(50);
@@ -247,8 +246,10 @@ TEST_F(RegistrationTest, TheDesktopLaunchesTheAwkwardPathWithTheProjectFile) {
 }
 
 TEST_F(RegistrationTest, XdgMimeKnowsProjectFilesInTheRegisteredFolder) {
-    if (!Installed("xdg-mime") || !Installed("update-mime-database"))
-        GTEST_SKIP() << "xdg-utils or shared-mime-info is not installed";
+    // Without a desktop session xdg-mime asks mimetype (libfile-mimeinfo-perl), which reads
+    // the user's MIME database; the file command it would fall back to knows only the system's.
+    for (const char* program : {"xdg-mime", "update-mime-database", "mimetype"})
+        ASSERT_TRUE(Installed(program)) << program << " is missing: run scripts/install-deps";
     RegisterFileType(registration, [](const QString& program, const QStringList& arguments) {
         RunToEnd(program, arguments);
     });

@@ -274,7 +274,8 @@ TEST_P(ProjectRoundTrip, EveryHeaderValueAndFieldKindComesBack) {
     if (GetParam()) {
         comma = std::make_unique<CommaLocale>();
         EXPECT_EQ(QLocale().decimalPoint(), QStringLiteral(","));
-        if (!CommaLocale::CommaActive()) std::fprintf(stderr, "note: no C library locale with a decimal comma here\n");
+        // localedef and the locale sources (package locales) make one when none is installed.
+        ASSERT_TRUE(CommaLocale::CommaActive()) << "no C library locale with a decimal comma: run scripts/install-deps";
     }
     ItemValues onlyTag;
     onlyTag[field::Tag] = QStringLiteral("only a tag");
@@ -416,8 +417,6 @@ TEST_F(ProjectFileTest, RejectedFilesChangeNothing) {
         {"N missing", file("Kelvo Torqa", "38780", nullptr)},
         {"N x", file("Kelvo Torqa", "38780", "x")},
         {"N empty", file("Kelvo Torqa", "38780", "")},
-        {"N 20000", file("Kelvo Torqa", "38780", "20000")},
-        {"N 10001", file("Kelvo Torqa", "38780", "10001")},
         {"N 1e999", file("Kelvo Torqa", "38780", "1e999")},
         {"empty file", QByteArray()},
         {"binary garbage", garbage},
@@ -430,18 +429,132 @@ TEST_F(ProjectFileTest, RejectedFilesChangeNothing) {
         shell.calls.clear();
         EXPECT_FALSE(OpenProject(path)) << c.what;
         ASSERT_EQ(messages.shown.size(), 1u) << c.what;
-        EXPECT_EQ(messages.shown[0].text, T(1022) + QLatin1Char('\r') + path + QStringLiteral("\r\r") + T(1023)) << c.what;
+        EXPECT_EQ(messages.shown[0].text, T(1022) + QLatin1Char('\r') + path + QStringLiteral("\r\r") + T(1023) +
+                                              QStringLiteral("\r\r") + T(1024))
+            << c.what;
         EXPECT_EQ(messages.shown[0].title, core::ProgramTitle());
         EXPECT_EQ(messages.shown[0].icon, platform::MessageIcon::Error);
         EXPECT_EQ(shell.calls, (std::vector<std::string>{"Busy", "Idle"})) << c.what;
         EXPECT_TRUE(Take() == before) << c.what;
     }
-    // A file that does not exist is rejected the same way.
-    messages.shown.clear();
-    EXPECT_FALSE(OpenProject(Path(QStringLiteral("missing.tqa"))));
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_TRUE(messages.shown[0].text.startsWith(T(1022)));
-    EXPECT_TRUE(Take() == before);
+}
+
+TEST_F(ProjectFileTest, ARejectedFileNamesItsCause) {
+    // Each cause in its own words; "the open project was left unchanged" only when one is open.
+    auto file = [](const char* n) {
+        return QByteArray("[Geral]\r\nSoftware=Kelvo Torqa\r\nArquivoBuild=38780\r\n[Projeto]\r\n3=Replacement\r\nN=") + n +
+               "\r\n[N1]\r\n1=Replacement item\r\n";
+    };
+    const QString unreadable = WriteFile(QStringLiteral("unreadable.tqa"), file("1"));
+    QFile::setPermissions(unreadable, QFileDevice::WriteOwner);
+    // The folder may be entered by others, so that only the file's own permission counts.
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                          QFileDevice::ExeOther | QFileDevice::ExeGroup);
+    const QString missing = Path(QStringLiteral("missing.tqa"));
+    struct Case {
+        const char* what;
+        QString path;
+        QString cause;
+    } cases[] = {
+        {"N -1", WriteFile(QStringLiteral("n-1.tqa"), file("-1")), T(1028).replace(QStringLiteral("%1"), QStringLiteral("-1"))},
+        {"N -3", WriteFile(QStringLiteral("n-3.tqa"), file("-3")), T(1028).replace(QStringLiteral("%1"), QStringLiteral("-3"))},
+        {"N 10001", WriteFile(QStringLiteral("n10001.tqa"), file("10001")), T(1028).replace(QStringLiteral("%1"), QStringLiteral("10001"))},
+        {"N 20000", WriteFile(QStringLiteral("n20000.tqa"), file("20000")), T(1028).replace(QStringLiteral("%1"), QStringLiteral("20000"))},
+        {"no permission", unreadable, T(1025)},
+        {"missing", missing, T(1026) + QStringLiteral("\rNo such file or directory")},
+        {"not a project file", WriteFile(QStringLiteral("text.tqa"), "just text"), T(1023)},
+    };
+    for (const bool projectOpen : {true, false}) {
+        for (const auto& c : cases) {
+            SetUp();
+            if (projectOpen) OpenPrevious();
+            const Snapshot before = Take();
+            messages.shown.clear();
+            bool opened;
+            {
+                UnprivilegedScope nobody;  // so that the permissions apply to the test run as root too
+                opened = OpenProject(c.path);
+            }
+            EXPECT_FALSE(opened) << c.what;
+            ASSERT_EQ(messages.shown.size(), 1u) << c.what;
+            QString expected = T(1022) + QLatin1Char('\r') + c.path + QStringLiteral("\r\r") + c.cause;
+            if (projectOpen) expected += QStringLiteral("\r\r") + T(1024);
+            EXPECT_EQ(messages.shown[0].text, expected) << c.what << ": " << messages.shown[0].text.toStdString();
+            EXPECT_EQ(messages.shown[0].icon, platform::MessageIcon::Error) << c.what;
+            EXPECT_TRUE(Take() == before) << c.what;
+        }
+    }
+    // The texts say what they mean in both languages.
+    EXPECT_EQ(T(1023), QStringLiteral("It is not a Kelvo Torqa project file, or it is damaged."));
+    EXPECT_EQ(T(1025), QStringLiteral("You do not have permission to read this file."));
+}
+
+TEST_F(ProjectFileTest, ANegativeItemCountIsRejectedSoNoSaveDropsTheItems) {
+    const QByteArray bytes = Lines({"[Geral]", "Software=Kelvo Torqa", "ArquivoBuild=38780", "[Projeto]", "N=-1", "[N1]", "1=a"});
+    const ProjectFileReadResult read = ParseProjectFile(bytes);
+    EXPECT_EQ(read.status, ProjectFileStatus::BadItemCount);
+    EXPECT_EQ(read.errorDescription, QStringLiteral("-1"));
+    EXPECT_TRUE(read.content.items.empty());
+    // Counts that round to zero are an empty project, as before.
+    for (const char* n : {"0", "-0.4", "-0.5", "0.5"}) {
+        const ProjectFileReadResult zero = ParseProjectFile(
+            Lines({"[Geral]", "Software=Kelvo Torqa", "ArquivoBuild=38780", "[Projeto]", QByteArray("N=") + n}));
+        EXPECT_EQ(zero.status, ProjectFileStatus::Ok) << n;
+        EXPECT_TRUE(zero.content.items.empty()) << n;
+    }
+}
+
+// A message service that writes each box into the main window's call list, so a
+// test sees whether the window was enabled again before the box showed.
+class BoxesInCallOrder final : public platform::MessageService {
+public:
+    BoxesInCallOrder(std::vector<std::string>& calls, platform::MessageService& restore) : calls_(calls), restore_(restore) {
+        platform::SetMessageService(this);
+    }
+    ~BoxesInCallOrder() override { platform::SetMessageService(&restore_); }
+    platform::MessageAnswer Show(const platform::SystemMessage& m) override {
+        calls_.push_back("Box");
+        return m.defaultAnswer;
+    }
+
+private:
+    std::vector<std::string>& calls_;
+    platform::MessageService& restore_;
+};
+
+TEST_F(ProjectFileTest, ErrorBoxesShowOnceTheWindowIsEnabledAgain) {
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"open of a file that is not a project", [this] { OpenProject(WriteFile(QStringLiteral("x.tqa"), "x")); },
+         {"Busy", "Idle", "Box"}},
+        {"open of a missing file", [this] { OpenProject(Path(QStringLiteral("missing.tqa"))); }, {"Busy", "Idle", "Box"}},
+        {"open of a bad value",
+         [this] {
+             OpenProject(WriteFile(QStringLiteral("bad.tqa"), Lines({"[Geral]", "Software=Kelvo Torqa", "ArquivoBuild=38780",
+                                                                        "[Projeto]", "N=1", "[N1]", "16=abc"})));
+         },
+         {"Busy", "Idle", "Box"}},
+        {"save into a missing folder", [this] { SaveProject(Path(QStringLiteral("none/p.tqa"))); }, {"Busy", "Idle", "Box"}},
+        {"new without the working table",
+         [] {
+             WorkingDatabase().Close();
+             NewProject();
+             OpenWorkingDatabase(QStringLiteral(TORQA_BIN_DIR), QString());
+         },
+         {"Busy", "Idle", "Box"}},
+    };
+    for (auto& c : cases) {
+        SetUp();
+        shell.calls.clear();
+        {
+            BoxesInCallOrder boxes(shell.calls, messages);
+            c.run();
+        }
+        EXPECT_EQ(shell.calls, c.calls) << c.what;
+    }
 }
 
 TEST_F(ProjectFileTest, AcceptedVariantsOfTheHeaderAndItemCount) {
@@ -450,7 +563,6 @@ TEST_F(ProjectFileTest, AcceptedVariantsOfTheHeaderAndItemCount) {
         {"N 2 with only [N1]", Lines({"[Geral]", "Software=Kelvo Torqa", "ArquivoBuild=38780", "[Projeto]", "N=2", "[N1]", "1=a"}), 2, {"a", ""}},
         {"a section beyond N", Lines({"[Geral]", "Software=Kelvo Torqa", "ArquivoBuild=38780", "[Projeto]", "N=1", "[N1]", "1=a", "[N2]", "1=b"}), 1, {"a"}},
         {"N 0", Lines({"[Geral]", "Software=Kelvo Torqa", "ArquivoBuild=38780", "[Projeto]", "N=0", "[N1]", "1=a"}), 0, {}},
-        {"N -3", Lines({"[Geral]", "Software=Kelvo Torqa", "ArquivoBuild=38780", "[Projeto]", "N=-3"}), 0, {}},
         {"N 2.5 rounds to even", Lines({"[Geral]", "Software=Kelvo Torqa", "ArquivoBuild=38780", "[Projeto]", "N=2.5", "[N1]", "1=a"}), 2, {"a", ""}},
         {"N 1.5 rounds to even", Lines({"[Geral]", "Software=Kelvo Torqa", "ArquivoBuild=38780", "[Projeto]", "N=1.5", "[N1]", "1=a"}), 2, {"a", ""}},
         {"names in other case, blanks", Lines({"[geral]", " SOFTWARE = Kelvo Torqa ", "arquivobuild=38780", "[PROJETO]", "n=1", "[n1]", "1=a"}), 1, {"a"}},
@@ -552,7 +664,8 @@ TEST_F(ProjectFileTest, ACalculationErrorOfTheFirstItemDoesNotFailTheOpen) {
     EXPECT_EQ(Document().ItemCount, 1);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, T(1009) + QStringLiteral(": 94\rInvalid use of Null"));
-    EXPECT_EQ(failing.calls, (std::vector<std::string>{"Busy", "Exibir", "Idle"}));
+    // The item is computed once the window is enabled again, so its error box shows over a usable window.
+    EXPECT_EQ(failing.calls, (std::vector<std::string>{"Busy", "Idle", "Exibir"}));
 }
 
 TEST_F(ProjectFileTest, SaveMakesTheFileTheProjectsFile) {
@@ -565,7 +678,8 @@ TEST_F(ProjectFileTest, SaveMakesTheFileTheProjectsFile) {
     EXPECT_EQ(Document().ProjectPath, path);
     EXPECT_EQ(Document().ProjectTitle, QStringLiteral("Saved Project.tqa"));
     EXPECT_FALSE(Document().ProjectModified);
-    EXPECT_EQ(shell.calls, (std::vector<std::string>{"Busy", "AtualizarMenuBarras", "Idle"}));
+    // The window is enabled again before the menus are refreshed and any message shows.
+    EXPECT_EQ(shell.calls, (std::vector<std::string>{"Busy", "Idle", "AtualizarMenuBarras"}));
     EXPECT_EQ(WorkingDatabase().AbsolutePosition(), 1) << "back on the current item";
     // Saving again over the file replaces it.
     WorkingDatabase().MoveFirst();
@@ -672,7 +786,7 @@ TEST_F(ProjectFileTest, NewProjectIsEmptyUntitledAndDatedToday) {
         EXPECT_TRUE(d.ProjectPath.isEmpty());
         EXPECT_EQ(d.ProjectTitle, c.title);
         EXPECT_FALSE(d.ProjectModified);
-        EXPECT_EQ(shell.calls, (std::vector<std::string>{"Busy", "Exibir", "Idle"}));
+        EXPECT_EQ(shell.calls, (std::vector<std::string>{"Busy", "Idle", "Exibir"}));
         core::AppSettings().IdiomaArquivo = kEnglishFile;
     }
 }

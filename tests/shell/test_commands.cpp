@@ -193,6 +193,26 @@ TEST(PageSwitching, ItemKeysOnlyOnItemPages) {
     QTest::keyClick(pai->Page(kDados), Qt::Key_PageDown);
     QTest::keyClick(pai->Page(kDados), Qt::Key_End);
     EXPECT_EQ(services.calls, (std::vector<std::string>{"GoToItem 1", "GoToItem 2", "GoToItem 3", "GoToItem 4"}));
+    // With Shift, Ctrl or Alt held the keys move nowhere; the keypad's keys still move.
+    services.calls.clear();
+    for (const auto modifier : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier})
+        for (const auto key : {Qt::Key_Home, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_End})
+            QTest::keyClick(pai->Page(kDados), key, modifier);
+    EXPECT_TRUE(services.calls.empty());
+    QTest::keyClick(pai->Page(kDados), Qt::Key_End, Qt::KeypadModifier);
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"GoToItem 4"}));
+}
+
+TEST(PageSwitching, ItemKeyMoves) {
+    struct Case { int key; Qt::KeyboardModifiers modifiers; int move; } cases[] = {
+        {Qt::Key_Home, Qt::NoModifier, 1},         {Qt::Key_PageUp, Qt::NoModifier, 2},
+        {Qt::Key_PageDown, Qt::NoModifier, 3},     {Qt::Key_End, Qt::NoModifier, 4},
+        {Qt::Key_Home, Qt::KeypadModifier, 1},     {Qt::Key_Up, Qt::NoModifier, 0},
+        {Qt::Key_Home, Qt::ShiftModifier, 0},      {Qt::Key_PageUp, Qt::ControlModifier, 0},
+        {Qt::Key_PageDown, Qt::AltModifier, 0},    {Qt::Key_End, Qt::MetaModifier, 0},
+        {Qt::Key_End, Qt::ShiftModifier | Qt::KeypadModifier, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ItemKeyMove(c.key, c.modifiers), c.move) << c.key << " " << c.modifiers.toInt();
 }
 
 TEST(WindowFitting, FitsAroundThePageInsideTheWorkArea) {

@@ -3,6 +3,7 @@
 #include "ExtrasTestSupport.h"
 
 #include "platform/testing/Fakes.h"
+#include "gui/QtTranslations.h"
 #include "shell/FileProperties.h"
 
 #include <QDir>
@@ -74,13 +75,26 @@ TEST(FileProperties, NoFactsForAMissingPathOrAFolder) {
 }
 
 TEST(FileProperties, SizeTextGivesTheExactBytes) {
-    const QLocale locale;
+    const QLocale locale = gui::LanguageLocale();
     EXPECT_TRUE(SizeText(12601, QStringLiteral("bytes")).endsWith(QStringLiteral("(") + locale.toString(12601) +
                                                                   QStringLiteral(" bytes)")));
     EXPECT_EQ(SizeText(0, QStringLiteral("bytes")), QStringLiteral("0 bytes"));
     EXPECT_EQ(SizeText(1023, QStringLiteral("bytes")), locale.toString(1023) + QStringLiteral(" bytes"));
     EXPECT_TRUE(SizeText(1024, QStringLiteral("bytes")).endsWith(QStringLiteral("(") + locale.toString(1024) +
                                                                  QStringLiteral(" bytes)")));
+}
+
+TEST(FileProperties, DatesAndSizesFollowTheLanguageInUse) {
+    ExtrasServices services{torqa::testing::RealLanguageFile("Portugues.lng")};
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, QStringLiteral("Bomba.tqa"), 1234567);
+    const FileFacts facts = ReadFileFacts(path);
+    FilePropertiesDialog dialog(nullptr, facts);
+    const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+    EXPECT_TRUE(dialog.Value(931104).endsWith(QStringLiteral("(1.234.567 bytes)"))) << dialog.Value(931104).toStdString();
+    EXPECT_TRUE(dialog.Value(931104).startsWith(QStringLiteral("1,"))) << dialog.Value(931104).toStdString();
+    EXPECT_EQ(dialog.Value(931106), brazil.toString(facts.modified.toLocalTime(), QLocale::ShortFormat));
+    EXPECT_EQ(dialog.Value(931106).mid(2, 1), QStringLiteral("/"));  // dd/MM/yyyy
 }
 
 TEST(FileProperties, TheWindowShowsEveryFact) {
@@ -96,7 +110,7 @@ TEST(FileProperties, TheWindowShowsEveryFact) {
     EXPECT_EQ(dialog.Value(931102), facts.folder);
     EXPECT_EQ(dialog.Value(931103), facts.typeName);
     EXPECT_TRUE(dialog.Value(931104).contains(QStringLiteral(" bytes)")));
-    EXPECT_EQ(dialog.Value(931106), QLocale().toString(facts.modified.toLocalTime(), QLocale::ShortFormat));
+    EXPECT_EQ(dialog.Value(931106), gui::LanguageLocale().toString(facts.modified.toLocalTime(), QLocale::ShortFormat));
     EXPECT_FALSE(dialog.Value(931105).isEmpty());  // a time or "Not recorded"
     EXPECT_FALSE(dialog.Value(931107).isEmpty());
     EXPECT_EQ(dialog.Value(931108), QStringLiteral("rw-------"));

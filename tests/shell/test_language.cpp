@@ -1,4 +1,5 @@
 // The main window's texts come from both language files, none left as a placeholder.
+#include "ExtrasTestSupport.h"
 #include "ShellTestSupport.h"
 
 #include "core/Language.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QToolBar>
 
 using namespace torqa;
@@ -112,4 +114,29 @@ TEST(LanguageChange, TheMainWindowFollowsTheNewLanguage) {
     EXPECT_EQ(pai->StatusText()->text(),
               QStringLiteral("Novo projeto: adicione um item de transmissão para começar."));
     core::AppSettings().IdiomaArquivo.clear();
+}
+
+TEST(LanguageChange, AnUntitledProjectIsCalledUntitledWhenTheLanguageFileLacksTheName) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Case { QString file; const char* title; } cases[] = {
+        {torqa::testing::WriteLanguageFile(dir, QStringLiteral("Bare.lng"), 1033, {QStringLiteral("[lbl]"), QStringLiteral("1=x")}),
+         "Untitled"},
+        {torqa::testing::WriteLanguageFile(dir, QStringLiteral("Named.lng"), 1033, {QStringLiteral("[lbl]"), QStringLiteral("211100=&Nameless")}),
+         "Nameless"},
+    };
+    for (const auto& c : cases) {
+        LanguageServices services;
+        core::AppSettings().IdiomaArquivo = c.file;
+        StartupOptions options;
+        options.showSplash = false;
+        auto pai = RunStartup(QString(), options);
+        ASSERT_TRUE(pai);
+        // The window's translation names the untitled project (as after a change of language).
+        pai->TraduzirPai();
+        pai->AtualizarMenuBarras();
+        EXPECT_EQ(services.project.title, QString::fromUtf8(c.title));
+        EXPECT_TRUE(pai->windowTitle().endsWith(QStringLiteral(" - ") + QString::fromUtf8(c.title))) << pai->windowTitle().toStdString();
+        EXPECT_FALSE(pai->windowTitle().contains(QChar(0x2022)));
+    }
 }

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <set>
 
 using namespace torqa::shell;
@@ -272,6 +276,37 @@ TEST(RecentFiles, ReorderAndDrop) {
     std::array<QString, 9> empty{};
     PushRecentFile(empty, "");
     EXPECT_TRUE(empty[0].isEmpty());
+}
+
+TEST(RecentFiles, TwoSpellingsOfOneFileAreOneEntry) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString real = dir.filePath(QStringLiteral("drive.tqa"));
+    const QString link = dir.filePath(QStringLiteral("link.tqa"));
+    const QString other = dir.filePath(QStringLiteral("other.tqa"));
+    for (const QString& p : {real, other}) {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QFile::link(real, link));
+    const QString dotted = dir.path() + QStringLiteral("/sub/../drive.tqa");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+
+    std::array<QString, 9> files{real, other};
+    PushRecentFile(files, link);  // already first, spelled through the link
+    EXPECT_EQ(files[0], real);
+    EXPECT_EQ(files[1], other);
+    EXPECT_TRUE(files[2].isEmpty());
+    PushRecentFile(files, other);
+    PushRecentFile(files, dotted);  // moves up, no second entry
+    EXPECT_EQ(files[0], dotted);
+    EXPECT_EQ(files[1], other);
+    EXPECT_TRUE(files[2].isEmpty());
+
+    EXPECT_TRUE(SameFilePath(real, link));
+    EXPECT_TRUE(SameFilePath(QStringLiteral("/no/such/../file"), QStringLiteral("/no/file")));
+    EXPECT_FALSE(SameFilePath(real, other));
+    EXPECT_FALSE(SameFilePath(QString(), real));
 }
 
 TEST(RecentFiles, Caption) {

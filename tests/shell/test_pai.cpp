@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -235,6 +237,40 @@ TEST(PaiToolbars, RightReleaseOpensTheToolbarMenu) {
     pai->Menu(QStringLiteral("MenuExibirStatusPop"))->hide();
 }
 
+TEST(PaiToolbars, StoredBandWidthsAreAppliedWhereAToolbarCanTakeThem) {
+    struct Case { std::int32_t twips; int contentWidth; bool last; int rowWidth; int minimum; } cases[] = {
+        {600 * 15, 300, false, 1200, 600},  // wider than its buttons: kept
+        {200 * 15, 300, false, 1200, 0},    // narrower than its buttons: the buttons' width
+        {600 * 15, 300, true, 1200, 0},     // the last band of a row takes the rest of the row
+        {99999 * 15, 300, false, 1200, 0},  // "the rest of the row" is no fixed width
+        {0, 300, false, 1200, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BandMinimumWidth(c.twips, 15.0f, c.contentWidth, c.last, c.rowWidth), c.minimum) << c.twips;
+
+    int buttons = 0;  // the width the first band's buttons need
+    {
+        RecordingServices first;
+        buttons = Start(first)->Toolbar(1)->sizeHint().width();
+    }
+    RecordingServices services;
+    core::Settings& s = services.Settings();
+    s.MainWindowAutoFit = false;
+    s.MainWindowWidth = (buttons + 400) * 15;
+    s.BandWidths = {(buttons + 80) * 15, 99999 * 15, 10 * 15, 99999 * 15};
+    auto pai = Start(services);
+    pai->show();
+    QCoreApplication::processEvents();
+    // First of its row and stored wider than its buttons: kept.
+    EXPECT_EQ(pai->Toolbar(1)->minimumWidth(), buttons + 80);
+    EXPECT_GE(pai->Toolbar(1)->width(), buttons + 80);
+    // Stored narrower than its buttons: the buttons' width.
+    EXPECT_EQ(pai->Toolbar(3)->minimumWidth(), 0);
+    EXPECT_GE(pai->Toolbar(3)->width(), pai->Toolbar(3)->sizeHint().width());
+    // The last band of a row takes the rest of the row.
+    EXPECT_EQ(pai->Toolbar(2)->minimumWidth(), 0);
+}
+
 TEST(PaiToolbars, ResetAllGivesTheDefaultLayoutWithABeep) {
     RecordingServices services;
     core::Settings& s = services.Settings();
@@ -331,7 +367,22 @@ TEST(PaiPages, ExibirComputesOnlyTheVisiblePageAndCatchesErrors) {
     EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("Division by zero")));
     EXPECT_EQ(messages.shown[0].icon, platform::MessageIcon::Error);
     EXPECT_TRUE(pai->isVisible());
+    // The status panel says why the item has no status, and Item > Status (F4) shows the error again.
+    EXPECT_TRUE(pai->HasCalculationFailure());
+    EXPECT_EQ(pai->StatusText()->text(), QStringLiteral("Error 11: Division by zero"));
+    EXPECT_EQ(services.iconRequests.back().first, QStringLiteral("Erro"));
+    services.calls.clear();
+    pai->ShowDriveStatus();
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1].text, messages.shown[0].text);
+    EXPECT_TRUE(std::find(services.calls.begin(), services.calls.end(), "ShowDriveStatusWindow") == services.calls.end());
+    // A calculation that completes clears it.
     fail = false;
+    services.driveStatusCode = QStringLiteral("211");
+    pai->Exibir();
+    EXPECT_FALSE(pai->HasCalculationFailure());
+    EXPECT_NE(pai->StatusText()->text(), QStringLiteral("Error 11: Division by zero"));
+    EXPECT_FALSE(pai->StatusText()->text().isEmpty());
     SetCalculateDriveHook(nullptr);
 }
 

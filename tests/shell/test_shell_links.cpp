@@ -322,6 +322,27 @@ TEST(Mail, RecipientSubjectAndNoteOnlyWhenGiven) {
     EXPECT_TRUE(MailArguments(QString(), QString(), QString(), QString()).isEmpty());
 }
 
+TEST(Mail, AHelpersLongOutputIsCutToItsLastLines) {
+    QStringList output;
+    for (int i = 1; i <= 40; ++i) output << QStringLiteral("gio: helper line %1").arg(i);
+    output << QString() << QStringLiteral("xdg-email: no method available for opening 'mailto:'") << QString(300, u'x');
+    Desktop d;
+    d.runner.outcome = {true, 3, output.join(QLatin1Char('\n'))};
+    SendProjectByMail(QString(), QStringLiteral("/p/x.tqa"), QString(), QString());
+    ASSERT_EQ(d.messages.shown.size(), 1u);
+    const QString expected = English("msg", 1712) + QStringLiteral("\r\r") + English("msg", 1009) + QStringLiteral(": 3\r") +
+                             QString(QChar(0x2026)) + QStringLiteral("\rgio: helper line 40\r") +
+                             QStringLiteral("xdg-email: no method available for opening 'mailto:'\r") + QString(159, u'x') +
+                             QChar(0x2026);
+    EXPECT_EQ(d.messages.shown[0].text, expected);
+    EXPECT_LE(d.messages.shown[0].text.count(QLatin1Char('\r')), 8);
+
+    struct Case { const char* output; const char* detail; } cases[] = {
+        {"", ""}, {"one", "one"}, {"  a \r\n\r\n b \n", "a\rb"}, {"1\n2\n3", "1\r2\r3"}, {"1\n2\n3\n4", "\u2026\r2\r3\r4"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ShortProcessDetail(QString::fromUtf8(c.output)), QString::fromUtf8(c.detail)) << c.output;
+}
+
 TEST(Mail, FailuresReportMessage1712WithTheExitCode) {
     {
         Desktop d;

@@ -28,7 +28,7 @@ TEST(Sobre, ShowsVersion3000002) {
     const QStringList lines = box.VersionLabel()->text().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0], QStringLiteral("Version 3.00.0002"));
-    EXPECT_EQ(lines[1], QString::fromUtf8(kLegalNotice));
+    EXPECT_EQ(lines[1], QString::fromUtf8("\u00A9 2026 Kelvo. All rights reserved."));
     EXPECT_EQ(box.SoftwareLabel()->text(), QStringLiteral("Kelvo Torqa"));
     EXPECT_EQ(box.windowTitle(), core::Translate(QStringLiteral("frm"), 99LL));
     EXPECT_EQ(box.OkButton()->text(), QStringLiteral("OK"));
@@ -57,6 +57,9 @@ TEST(Sobre, PortugueseTexts) {
     EXPECT_EQ(box.VersionLabel()->text().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Versão 3.00.0002"));
     EXPECT_EQ(box.windowTitle(), QStringLiteral("Sobre o Kelvo Torqa"));
     EXPECT_EQ(box.LicenceButton()->text(), QStringLiteral("Contrato de licença"));
+    // The legal notice comes from the language file too.
+    EXPECT_EQ(box.VersionLabel()->text().section(QLatin1Char('\n'), 1, 1),
+              QString::fromUtf8("\u00A9 2026 Kelvo. Todos os direitos reservados."));
 }
 
 TEST(Sobre, HeaderGradientFromWhiteToBlue) {
