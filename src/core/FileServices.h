@@ -38,12 +38,16 @@ QString MakeTempFileName();
 // "144E+1", 1/3 "333333333333333E-15". A value that is not finite (never a
 // valid field value) gives "0".
 QString FormatCompactNumber(double value);
+// The same text as FormatCompactNumber, written to `out` (at least
+// kCompactNumberChars long); returns the number of characters.
+inline constexpr int kCompactNumberChars = 32;
+int WriteCompactNumber(double value, char* out);
 
 // Replaces tab (9), backspace (8), line feed (10) and carriage return (13) by
 // the characters 19, 18, 20 and 23; every other character stays.
-QString EscapeControlChars(const QString& text);
+QString EscapeControlChars(QString text);
 
 // The reverse: the characters 19, 18, 20 and 23 become 9, 8, 10 and 13.
-QString UnescapeControlChars(const QString& text);
+QString UnescapeControlChars(QString text);
 
 }  // namespace torqa::core

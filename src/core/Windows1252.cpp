@@ -60,4 +60,18 @@ QByteArray EncodeWindows1252(const QString& text) {
     return out;
 }
 
+bool AppendWindows1252(std::string& out, QStringView text) {
+    const std::size_t at = out.size();
+    out.resize(at + static_cast<std::size_t>(text.size()));
+    char* d = out.data() + at;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        // Plain ASCII and Latin-1 letters are their own byte.
+        const int b = (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) ? u : EncodeChar(u);
+        if (b < 0) return false;
+        *d++ = static_cast<char>(b);
+    }
+    return true;
+}
+
 }  // namespace torqa::core

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <string>
+
 namespace torqa::core {
 
 QString DecodeWindows1252(const QByteArray& bytes);
@@ -17,5 +19,9 @@ bool FitsWindows1252(const QString& text);
 // Encodes the text; a character without a byte becomes "?" (callers check
 // FitsWindows1252 first when nothing may be lost).
 QByteArray EncodeWindows1252(const QString& text);
+
+// Appends the bytes of the text to `out`; false (with `out` unusable for the
+// text) as soon as a character has no byte in the code page.
+bool AppendWindows1252(std::string& out, QStringView text);
 
 }  // namespace torqa::core

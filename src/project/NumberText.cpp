@@ -11,10 +11,32 @@ namespace {
 bool IsBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
+// The characters of a number for the conversion: on the stack for the usual
+// short numbers, on the heap for long ones.
+class NumberChars {
+public:
+    void operator+=(char c) {
+        if (size_ < sizeof small_) small_[size_] = c;
+        else if (size_ == sizeof small_) large_.assign(small_, sizeof small_), large_ += c;
+        else large_ += c;
+        ++size_;
+    }
+    void operator+=(const std::string& s) {
+        for (char c : s) *this += c;
+    }
+    const char* data() const { return size_ <= sizeof small_ ? small_ : large_.data(); }
+    std::size_t size() const { return size_; }
+
+private:
+    char small_[64];
+    std::size_t size_ = 0;
+    std::string large_;
+};
+
 // Scans a number at `pos`; returns the characters it used (0 when none).
-qsizetype Scan(const QString& s, qsizetype pos, ParsedNumber& out) {
+qsizetype Scan(QStringView s, qsizetype pos, ParsedNumber& out) {
     qsizetype i = pos;
-    std::string buf;
+    NumberChars buf;
     if (i < s.size() && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-'))) {
         if (s[i] == QLatin1Char('-')) buf += '-';
         ++i;
@@ -78,7 +100,7 @@ qsizetype Scan(const QString& s, qsizetype pos, ParsedNumber& out) {
 
 }  // namespace
 
-std::optional<ParsedNumber> ParseNumberText(const QString& text) {
+std::optional<ParsedNumber> ParseNumberText(QStringView text) {
     qsizetype i = 0;
     while (i < text.size() && IsBlank(text[i])) ++i;
     ParsedNumber n;
@@ -90,7 +112,7 @@ std::optional<ParsedNumber> ParseNumberText(const QString& text) {
     return n;
 }
 
-double LeadingNumberText(const QString& text) {
+double LeadingNumberText(QStringView text) {
     qsizetype i = 0;
     while (i < text.size() && IsBlank(text[i])) ++i;
     ParsedNumber n;

@@ -16,10 +16,10 @@ struct ParsedNumber {
 
 // The whole text (blanks around it allowed) as one number: sign, digits, ".",
 // digits, an exponent "E" or "D" with sign and digits. Nothing when it is not one.
-std::optional<ParsedNumber> ParseNumberText(const QString& text);
+std::optional<ParsedNumber> ParseNumberText(QStringView text);
 
 // The leading number of a text (blanks first); 0 when it does not begin with
 // one or the number is beyond the double range.
-double LeadingNumberText(const QString& text);
+double LeadingNumberText(QStringView text);
 
 }  // namespace torqa::project

@@ -18,8 +18,11 @@
 #include <QHash>
 #include <QSaveFile>
 
+#include <array>
 #include <cerrno>
+#include <charconv>
 #include <limits>
+#include <optional>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -29,8 +32,6 @@ namespace torqa::project {
 namespace {
 
 const QByteArray kBom("\xEF\xBB\xBF", 3);
-const QString kGeral = QStringLiteral("Geral");
-const QString kProjeto = QStringLiteral("Projeto");
 
 // ---- Reading: the file's INI text indexed once ------------------------------------------
 // Same rules as the program's INI engine: names compared ignoring case, blanks
@@ -38,82 +39,305 @@ const QString kProjeto = QStringLiteral("Projeto");
 // removed from a value, the first occurrence of a key wins (also across
 // repeated sections of one name), lines without "=" ignored.
 
-bool IsBlankOrNul(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QChar(0); }
+// The index reads the text in its own units: the bytes of a Windows-1252 file
+// (one byte, one character) or the characters of a decoded UTF-8 file. Every
+// character the rules look at (blanks, NUL, brackets, "=", quotes, line ends)
+// is ASCII, and no byte of 0x80 or above decodes to one, so the bytes split
+// into lines, sections and pairs exactly as the decoded characters do; only
+// the names and values are decoded, one by one.
+inline char16_t Code(char c) { return static_cast<unsigned char>(c); }
+inline char16_t Code(QChar c) { return c.unicode(); }
 
-QStringView Trim(QStringView s) {
-    qsizetype b = 0, e = s.size();
+template <typename Unit>
+struct Piece {
+    const Unit* data = nullptr;
+    qsizetype size = 0;
+
+    bool isEmpty() const { return size == 0; }
+    char16_t operator[](qsizetype i) const { return Code(data[i]); }
+    char16_t front() const { return Code(data[0]); }
+    char16_t back() const { return Code(data[size - 1]); }
+    Piece mid(qsizetype from, qsizetype length) const { return {data + from, length}; }
+    Piece mid(qsizetype from) const { return {data + from, size - from}; }
+    qsizetype indexOf(char16_t c) const {
+        for (qsizetype i = 0; i < size; ++i)
+            if (Code(data[i]) == c) return i;
+        return -1;
+    }
+    bool IsAscii() const {
+        for (qsizetype i = 0; i < size; ++i)
+            if (Code(data[i]) >= 0x80) return false;
+        return true;
+    }
+};
+
+bool IsBlankOrNul(char16_t c) { return c == u' ' || c == u'\t' || c == 0; }
+
+template <typename Unit>
+Piece<Unit> Trim(Piece<Unit> s) {
+    qsizetype b = 0, e = s.size;
     while (b < e && IsBlankOrNul(s[b])) ++b;
     while (e > b && IsBlankOrNul(s[e - 1])) --e;
     return s.mid(b, e - b);
 }
 
+// The characters of a piece.
+QString Decoded(Piece<char> p) { return core::DecodeWindows1252(QByteArray::fromRawData(p.data, p.size)); }
+QString Decoded(Piece<QChar> p) { return QString(p.data, p.size); }
+
+// The characters of a piece as a view: a piece of decoded text is one already;
+// a short ASCII piece of bytes is widened into `buffer`, any other is decoded
+// into `storage`.
+using WideBuffer = std::array<char16_t, 64>;
+QStringView Chars(Piece<QChar> p, WideBuffer&, QString&) { return QStringView(p.data, p.size); }
+QStringView Chars(Piece<char> p, WideBuffer& buffer, QString& storage) {
+    if (p.size <= qsizetype(buffer.size()) && p.IsAscii()) {
+        for (qsizetype i = 0; i < p.size; ++i) buffer[static_cast<std::size_t>(i)] = Code(p.data[i]);
+        return QStringView(buffer.data(), p.size);
+    }
+    storage = Decoded(p);
+    return storage;
+}
+
+// Names compare as their case-folded forms; an ASCII name folds to its lower
+// case (what case folding gives for ASCII) without the general tables.
+template <typename Unit>
+QString FoldName(Piece<Unit> name) {
+    if (!name.IsAscii()) return Decoded(name).toCaseFolded();
+    QString out(name.size, Qt::Uninitialized);
+    QChar* d = out.data();
+    for (qsizetype i = 0; i < name.size; ++i) {
+        const char16_t u = name[i];
+        d[i] = QChar(u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u);
+    }
+    return out;
+}
+
+// Whether a name of the file is `key` (ASCII, as the program's keys are).
+template <typename Unit>
+bool IsKey(Piece<Unit> name, QLatin1StringView key) {
+    if (name.IsAscii()) {
+        if (name.size != key.size()) return false;
+        for (qsizetype i = 0; i < name.size; ++i) {
+            const char16_t a = name[i];
+            const char16_t b = static_cast<unsigned char>(key[i].toLatin1());
+            const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+            if (lower(a) != lower(b)) return false;
+        }
+        return true;
+    }
+    return FoldName(name) == QString(key).toCaseFolded();
+}
+
+// The text indexed once: for each section name (folded) the stretches of text
+// its sections hold, in file order, so the pairs of repeated sections of one
+// name follow each other. Pairs are read from the text as they are visited.
+template <typename Unit>
 class IniIndex {
 public:
-    explicit IniIndex(const QString& text) {
-        QHash<QString, QString>* section = nullptr;
-        qsizetype start = 0;
-        const qsizetype n = text.size();
-        for (qsizetype i = 0; i <= n; ++i) {
-            if (i < n && text[i] != QLatin1Char('\r') && text[i] != QLatin1Char('\n')) continue;
-            AddLine(QStringView(text).mid(start, i - start), section);
-            if (i < n && text[i] == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n')) ++i;
-            start = i + 1;
+    struct Pair {
+        Piece<Unit> key;
+        Piece<Unit> value;
+    };
+
+    IniIndex(const Unit* text, qsizetype size) : text_(text), size_(size) {
+        ForEachLine(0, size_, [this](Piece<Unit> line, qsizetype next) {
+            const Piece<Unit> t = Trim(line);
+            if (t.isEmpty() || t.front() != u'[') return;
+            const qsizetype close = t.indexOf(u']');
+            const Piece<Unit> name = Trim(close < 0 ? t.mid(1) : t.mid(1, close - 1));
+            if (!stretches_.empty()) stretches_.back().end = line.data - text_;
+            const int at = static_cast<int>(stretches_.size());
+            stretches_.push_back({next, next, -1});
+            Chain& chain = sections_[FoldName(name)];
+            if (chain.last >= 0) stretches_[static_cast<std::size_t>(chain.last)].next = at;
+            else chain.first = at;
+            chain.last = at;
+        });
+        if (!stretches_.empty()) stretches_.back().end = size_;
+    }
+
+    // Calls `f` with each pair of the sections whose folded name is `folded`, in
+    // file order, while it returns true.
+    template <typename F>
+    void ForEachPair(const QString& folded, F f) const {
+        const auto s = sections_.constFind(folded);
+        if (s == sections_.cend()) return;
+        bool more = true;
+        for (int at = s->first; at >= 0 && more; at = stretches_[static_cast<std::size_t>(at)].next) {
+            const Stretch& st = stretches_[static_cast<std::size_t>(at)];
+            ForEachLine(st.begin, st.end, [&](Piece<Unit> line, qsizetype) {
+                Pair p;
+                if (more && ReadPair(line, p)) more = f(p);
+            });
         }
     }
 
-    QString Get(const QString& section, const QString& key) const {
-        const auto s = sections_.constFind(section.toCaseFolded());
-        if (s == sections_.cend()) return QString();
-        return s->value(key.toCaseFolded());
+    // The value of the first occurrence of `key` in the section `folded`; nothing when missing.
+    std::optional<Piece<Unit>> Get(const QString& folded, QLatin1StringView key) const {
+        std::optional<Piece<Unit>> value;
+        ForEachPair(folded, [&](const Pair& p) {
+            if (!IsKey(p.key, key)) return true;
+            value = p.value;
+            return false;
+        });
+        return value;
+    }
+    // The same, decoded ("" when missing).
+    QString GetText(const QString& folded, QLatin1StringView key) const {
+        const auto v = Get(folded, key);
+        return v ? Decoded(*v) : QString();
     }
 
 private:
-    void AddLine(QStringView raw, QHash<QString, QString>*& section) {
-        const QStringView t = Trim(raw);
-        if (t.isEmpty()) return;
-        if (t.front() == QLatin1Char('[')) {
-            const qsizetype close = t.indexOf(QLatin1Char(']'));
-            const QStringView name = Trim(close < 0 ? t.mid(1) : t.mid(1, close - 1));
-            section = &sections_[name.toString().toCaseFolded()];
-            return;
+    struct Stretch {
+        qsizetype begin = 0, end = 0;  // the text after a section's header line, to the next header
+        int next = -1;                 // the next section of the same name
+    };
+    struct Chain {
+        int first = -1, last = -1;
+    };
+
+    // Calls `f` with each line of text[begin, end) (without its line end) and the
+    // position after its line end. CR LF, CR and LF all end a line.
+    template <typename F>
+    void ForEachLine(qsizetype begin, qsizetype end, F f) const {
+        qsizetype start = begin;
+        for (qsizetype i = begin; i <= end; ++i) {
+            if (i < end && Code(text_[i]) != u'\r' && Code(text_[i]) != u'\n') continue;
+            qsizetype next = i + 1;
+            if (i < end && Code(text_[i]) == u'\r' && next < end && Code(text_[next]) == u'\n') ++next;
+            if (i > start || i < end) f(Piece<Unit>{text_ + start, i - start}, next);
+            i = next - 1;
+            start = next;
         }
-        if (!section) return;
-        const qsizetype eq = t.indexOf(QLatin1Char('='));
-        if (eq <= 0) return;
-        const QStringView name = Trim(t.left(eq));
-        if (name.isEmpty()) return;
-        QStringView v = Trim(t.mid(eq + 1));
-        if (v.size() >= 2 && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\'')) && v.back() == v.front())
-            v = v.mid(1, v.size() - 2);
-        const QString key = name.toString().toCaseFolded();
-        if (!section->contains(key)) section->insert(key, v.toString());
     }
 
-    QHash<QString, QHash<QString, QString>> sections_;
+    // A line "key = value" (not a section header): the key trimmed, the value
+    // trimmed and without one pair of enclosing quotes.
+    static bool ReadPair(Piece<Unit> line, Pair& p) {
+        const Piece<Unit> t = Trim(line);
+        if (t.isEmpty() || t.front() == u'[') return false;
+        const qsizetype eq = t.indexOf(u'=');
+        if (eq <= 0) return false;
+        p.key = Trim(t.mid(0, eq));
+        if (p.key.isEmpty()) return false;
+        Piece<Unit> v = Trim(t.mid(eq + 1));
+        if (v.size >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front()) v = v.mid(1, v.size - 2);
+        p.value = v;
+        return true;
+    }
+
+    const Unit* text_;
+    qsizetype size_;
+    std::vector<Stretch> stretches_;
+    QHash<QString, Chain> sections_;
 };
 
-// ---- Writing: the lines the INI engine would write for a new file -----------------------
+// The field position a key names: exactly the digits of 1 to 46 (no character
+// folds to a digit, so letter case plays no part); 0 for any other key.
+template <typename Unit>
+int FieldKeyPosition(Piece<Unit> key) {
+    if (key.isEmpty() || key.size > 2 || key.front() == u'0') return 0;
+    int n = 0;
+    for (qsizetype i = 0; i < key.size; ++i) {
+        const char16_t c = key[i];
+        if (c < u'0' || c > u'9') return 0;
+        n = n * 10 + (c - u'0');
+    }
+    return n < kStoreFieldCount ? n : 0;
+}
+
+// ---- Writing: the bytes the INI engine would write for a new file ------------------------
+// Windows-1252 while every character fits; when one does not, the caller
+// writes the file again in UTF-8 with a byte-order mark.
 
 class IniWriter {
 public:
-    void Section(const QString& name) {
-        text_ += QLatin1Char('[');
-        text_ += name;
-        text_ += QLatin1String("]\r\n");
+    explicit IniWriter(bool utf8) : utf8_(utf8) {
+        out_.reserve(1 << 16);
+        if (utf8_) out_.append(kBom.constData(), static_cast<std::size_t>(kBom.size()));
     }
-    void Pair(const QString& key, const QString& value) {
-        text_ += key;
-        text_ += QLatin1Char('=');
-        text_ += core::EncodeIniValue(value);  // as the INI engine writes it
-        text_ += QLatin1String("\r\n");
+
+    bool Fits() const { return fits_; }
+    QByteArray Bytes() const { return QByteArray(out_.data(), static_cast<qsizetype>(out_.size())); }
+
+    void Section(const char* name) {
+        out_ += '[';
+        out_ += name;
+        out_ += "]\r\n";
     }
-    QByteArray Bytes() const {
-        if (core::FitsWindows1252(text_)) return core::EncodeWindows1252(text_);
-        return kBom + text_.toUtf8();
+    void ItemSection(qint64 item) {
+        out_ += "[N";
+        Number(item);
+        out_ += "]\r\n";
+    }
+
+    // A line is a key, then one value.
+    void Key(const char* key) {
+        out_ += key;
+        out_ += '=';
+    }
+    void Key(int key) {
+        Number(key);
+        out_ += '=';
+    }
+    void NumberValue(qint64 value) {
+        Number(value);
+        out_ += "\r\n";
+    }
+    void CompactValue(double value) {
+        char buf[core::kCompactNumberChars];
+        out_.append(buf, static_cast<std::size_t>(core::WriteCompactNumber(value, buf)));
+        out_ += "\r\n";
+    }
+    // A text value, as core::EncodeIniValue writes it.
+    void TextValue(QStringView value) {
+        const bool quoted = NeedsQuotes(value);
+        if (quoted) out_ += '"';
+        Text(value);
+        if (quoted) out_ += '"';
+        out_ += "\r\n";
     }
 
 private:
-    QString text_;
+    template <typename Int>
+    void Number(Int value) {
+        char buf[24];
+        out_.append(buf, static_cast<std::size_t>(std::to_chars(buf, buf + sizeof buf, value).ptr - buf));
+    }
+
+    // The checks of core::EncodeIniValue: a carriage return or line feed (written
+    // as 23 and 20) is never a blank or a quote, so the original ends tell.
+    static bool NeedsQuotes(QStringView v) {
+        if (v.isEmpty()) return false;
+        auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QChar(0); };
+        const bool quotedAlready =
+            v.size() >= 2 && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\'')) && v.back() == v.front();
+        return blank(v.front()) || blank(v.back()) || quotedAlready;
+    }
+
+    // The value on one line: carriage return as the character 23, line feed as 20.
+    void Text(QStringView v) {
+        const bool breaks = v.contains(QLatin1Char('\r')) || v.contains(QLatin1Char('\n'));
+        QString oneLine;
+        if (breaks) {
+            oneLine = v.toString();
+            for (QChar& c : oneLine) {
+                if (c == QLatin1Char('\r')) c = QChar(23);
+                else if (c == QLatin1Char('\n')) c = QChar(20);
+            }
+            v = oneLine;
+        }
+        if (utf8_) {
+            const QByteArray bytes = v.toUtf8();
+            out_.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        } else if (fits_ && !core::AppendWindows1252(out_, v)) fits_ = false;
+    }
+
+    std::string out_;
+    bool utf8_;
+    bool fits_ = true;
 };
 
 QString ItemSection(int item) { return QLatin1Char('N') + QString::number(item); }
@@ -194,58 +418,72 @@ QString EncodeFieldText(FieldKind kind, const QVariant& value) {
     return QString();
 }
 
-QVariant DecodeFieldText(FieldKind kind, const QString& text) {
+QVariant DecodeFieldText(FieldKind kind, QStringView text) {
     switch (kind) {
     case FieldKind::Text:
     case FieldKind::Memo:
         // A one-line text that held a line break was written with the characters 23
         // and 20 in its place; it gets its line break back like a long text.
-        return core::UnescapeControlChars(text);
-    default: return ConvertForField(kind, text);
+        return core::UnescapeControlChars(text.toString());
+    default: return ConvertTextForField(kind, text);
     }
 }
 
-ProjectFileReadResult ParseProjectFile(const QByteArray& bytes) {
-    ProjectFileReadResult result;
-    const QString text = bytes.startsWith(kBom) ? QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3)
-                                                : core::DecodeWindows1252(bytes);
-    const IniIndex ini(text);
+namespace {
 
-    if (ini.Get(kGeral, QStringLiteral("Software")) != QLatin1String(kSoftwareName)) return result;
-    const auto build = ParseNumberText(ini.Get(kGeral, QStringLiteral("ArquivoBuild")));
+template <typename Unit>
+ProjectFileReadResult ParseIndexed(const IniIndex<Unit>& ini) {
+    ProjectFileReadResult result;
+    const QString geral = QStringLiteral("geral"), projeto = QStringLiteral("projeto");
+    if (ini.GetText(geral, QLatin1StringView("Software")) != QLatin1String(kSoftwareName)) return result;
+    const auto build = ParseNumberText(ini.GetText(geral, QLatin1StringView("ArquivoBuild")));
     if (!build || build->overflow || build->value != kFileFormatBuild) return result;
-    const auto n = ParseNumberText(ini.Get(kProjeto, QStringLiteral("N")));
+    const auto n = ParseNumberText(ini.GetText(projeto, QLatin1StringView("N")));
     if (!n || n->overflow) return result;
     const double count = RoundHalfEven(n->value);
     if (count > kMaxItemCount || count < 0) {
         // A negative count would open as an empty project whose save drops the item sections.
         result.status = ProjectFileStatus::BadItemCount;
-        result.errorDescription = ini.Get(kProjeto, QStringLiteral("N")).left(40);
+        result.errorDescription = ini.GetText(projeto, QLatin1StringView("N")).left(40);
         return result;
     }
     const int items = static_cast<int>(count);
 
     ProjectFileContent& content = result.content;
-    for (int key : kHeaderTextKeys)
-        content.info.SetText(key, core::UnescapeControlChars(ini.Get(kProjeto, QString::number(key))));
-    content.info.Date = DayNumberFromText(ini.Get(kProjeto, QStringLiteral("4")));
+    for (int key : kHeaderTextKeys) {
+        const QByteArray name = QByteArray::number(key);
+        content.info.SetText(key, core::UnescapeControlChars(ini.GetText(projeto, QLatin1StringView(name))));
+    }
+    content.info.Date = DayNumberFromText(ini.GetText(projeto, QLatin1StringView("4")));
 
-    QString keys[kStoreFieldCount];
-    for (int j = 1; j < kStoreFieldCount; ++j) keys[j] = QString::number(j);
     content.items.resize(static_cast<std::size_t>(items));
+    WideBuffer buffer;
+    QString storage;
     for (int i = 1; i <= items; ++i) {
-        const QString section = ItemSection(i);
+        // The first occurrence of each field key, then the fields in key order.
+        std::array<Piece<Unit>, kStoreFieldCount> values{};
+        std::array<bool, kStoreFieldCount> seen{};
+        ini.ForEachPair(QLatin1Char('n') + QString::number(i), [&](const typename IniIndex<Unit>::Pair& p) {
+            const int j = FieldKeyPosition(p.key);
+            if (j != 0 && !seen[static_cast<std::size_t>(j)]) {
+                seen[static_cast<std::size_t>(j)] = true;
+                values[static_cast<std::size_t>(j)] = p.value;
+            }
+            return true;
+        });
         ItemValues& row = content.items[static_cast<std::size_t>(i - 1)];
         for (int j = 1; j < kStoreFieldCount; ++j) {
-            const QString value = ini.Get(section, keys[j]);
-            if (value.isEmpty()) continue;
+            const Piece<Unit> piece = values[static_cast<std::size_t>(j)];
+            if (piece.isEmpty()) continue;
+            const FieldKind kind = RecordStore::Kind(j);
             try {
-                row[static_cast<std::size_t>(j)] = DecodeFieldText(RecordStore::Kind(j), value);
+                if (kind == FieldKind::Text || kind == FieldKind::Memo) row[static_cast<std::size_t>(j)] = DecodeFieldText(kind, Decoded(piece));
+                else row[static_cast<std::size_t>(j)] = DecodeFieldText(kind, Chars(piece, buffer, storage));
             } catch (const StoreError& e) {
                 result.status = ProjectFileStatus::BadValue;
                 result.errorNumber = e.number();
                 result.errorDescription = QString::fromStdString(e.description()) +
-                                          QStringLiteral(" [%1] %2 = \"%3\"").arg(section, FieldName(j), value.left(40));
+                                          QStringLiteral(" [%1] %2 = \"%3\"").arg(ItemSection(i), FieldName(j), Decoded(piece).left(40));
                 result.content = {};
                 return result;
             }
@@ -255,30 +493,99 @@ ProjectFileReadResult ParseProjectFile(const QByteArray& bytes) {
     return result;
 }
 
-QByteArray ComposeProjectFile(const ProjectInfo& info, const std::vector<ItemValues>& items) {
-    IniWriter w;
-    w.Section(kGeral);
-    w.Pair(QStringLiteral("Software"), QString::fromLatin1(kSoftwareName));
-    w.Pair(QStringLiteral("ArquivoBuild"), QString::number(kFileFormatBuild));
-    w.Section(kProjeto);
+}  // namespace
+
+ProjectFileReadResult ParseProjectFile(const QByteArray& bytes) {
+    if (bytes.startsWith(kBom)) {
+        const QString text = QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+        return ParseIndexed(IniIndex<QChar>(text.constData(), text.size()));
+    }
+    return ParseIndexed(IniIndex<char>(bytes.constData(), bytes.size()));
+}
+
+namespace {
+
+// The number a stored value holds, read directly when it has the type the
+// record store gives its kind.
+qint64 IntegerOf(const QVariant& v) {
+    return v.typeId() == QMetaType::Int ? *static_cast<const int*>(v.constData()) : v.toLongLong();
+}
+double DoubleOf(const QVariant& v) {
+    return v.typeId() == QMetaType::Double ? *static_cast<const double*>(v.constData()) : v.toDouble();
+}
+bool BoolOf(const QVariant& v) { return v.typeId() == QMetaType::Bool ? *static_cast<const bool*>(v.constData()) : v.toBool(); }
+
+// One field of an item, as EncodeFieldText writes it; nothing for a field without text.
+void FieldLine(IniWriter& w, int position, FieldKind kind, const QVariant& value) {
+    if (!value.isValid()) return;
+    switch (kind) {
+    case FieldKind::RowKey: return;
+    case FieldKind::YesNo:
+        w.Key(position);
+        w.NumberValue(BoolOf(value) ? 1 : 0);
+        return;
+    case FieldKind::Integer:
+        w.Key(position);
+        w.NumberValue(IntegerOf(value));
+        return;
+    case FieldKind::Double:
+    case FieldKind::Currency:
+        w.Key(position);
+        w.CompactValue(DoubleOf(value));
+        return;
+    case FieldKind::Date:
+        w.Key(position);
+        w.NumberValue(static_cast<qint64>(RoundHalfEven(DoubleOf(value))));
+        return;
+    case FieldKind::Memo:
+    case FieldKind::Text: {
+        const QString text = kind == FieldKind::Memo ? core::EscapeControlChars(value.toString()) : value.toString();
+        if (text.isEmpty()) return;
+        w.Key(position);
+        w.TextValue(text);
+        return;
+    }
+    }
+}
+
+void ComposeInto(IniWriter& w, const ProjectInfo& info, const std::vector<ItemValues>& items) {
+    w.Section("Geral");
+    w.Key("Software");
+    w.TextValue(QString::fromLatin1(kSoftwareName));
+    w.Key("ArquivoBuild");
+    w.NumberValue(kFileFormatBuild);
+    w.Section("Projeto");
     for (int key = 1; key <= ProjectInfo::kKeyCount; ++key) {
         if (key == ProjectInfo::kDateKey) {
-            w.Pair(QStringLiteral("4"), QString::number(info.Date));
+            w.Key(key);
+            w.NumberValue(info.Date);
             continue;
         }
         const QString value = info.Text(key);
         if (value.isEmpty()) continue;
-        w.Pair(QString::number(key), ProjectInfo::IsMultiLine(key) ? core::EscapeControlChars(value) : value);
+        w.Key(key);
+        w.TextValue(ProjectInfo::IsMultiLine(key) ? core::EscapeControlChars(value) : value);
     }
-    w.Pair(QStringLiteral("N"), QString::number(items.size()));
+    w.Key("N");
+    w.NumberValue(static_cast<qint64>(items.size()));
+    std::array<FieldKind, kStoreFieldCount> kinds{};
+    for (int j = 1; j < kStoreFieldCount; ++j) kinds[static_cast<std::size_t>(j)] = RecordStore::Kind(j);
     for (std::size_t i = 0; i < items.size(); ++i) {
-        w.Section(ItemSection(static_cast<int>(i + 1)));
-        for (int j = 1; j < kStoreFieldCount; ++j) {
-            const QString text = EncodeFieldText(RecordStore::Kind(j), items[i][static_cast<std::size_t>(j)]);
-            if (!text.isEmpty()) w.Pair(QString::number(j), text);
-        }
+        w.ItemSection(static_cast<qint64>(i + 1));
+        for (int j = 1; j < kStoreFieldCount; ++j)
+            FieldLine(w, j, kinds[static_cast<std::size_t>(j)], items[i][static_cast<std::size_t>(j)]);
     }
-    return w.Bytes();
+}
+
+}  // namespace
+
+QByteArray ComposeProjectFile(const ProjectInfo& info, const std::vector<ItemValues>& items) {
+    IniWriter w(false);
+    ComposeInto(w, info, items);
+    if (w.Fits()) return w.Bytes();
+    IniWriter utf8(true);
+    ComposeInto(utf8, info, items);
+    return utf8.Bytes();
 }
 
 bool SaveProject(const QString& path) {
@@ -288,16 +595,9 @@ bool SaveProject(const QString& path) {
 
     std::vector<ItemValues> items;
     try {
-        const int count = store.RecordCount();
-        items.reserve(static_cast<std::size_t>(count));
-        if (count > 0) {
-            store.MoveFirst();
-            for (int i = 0; i < count; ++i) {
-                items.push_back(store.CurrentValues());
-                if (i + 1 < count) store.MoveNext();
-            }
-            PositionOnCurrentItem();
-        }
+        items = store.AllValues();
+        // As after any walk over the rows, the cursor goes back to the current item.
+        if (!items.empty()) PositionOnCurrentItem();
     } catch (const CalculationError& e) {
         busy.End();
         ShowFileError(1033, path, e.number(), QString::fromStdString(e.description()));

@@ -86,7 +86,7 @@ QByteArray ComposeProjectFile(const ProjectInfo& info, const std::vector<ItemVal
 // texts with their control characters escaped.
 QString EncodeFieldText(FieldKind kind, const QVariant& value);
 // The value of a field read from its text; a text its kind cannot take raises StoreError.
-QVariant DecodeFieldText(FieldKind kind, const QString& text);
+QVariant DecodeFieldText(FieldKind kind, QStringView text);
 
 // Today's day number on the project date scale.
 std::int32_t TodayDayNumber();

@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace torqa::project {
 
@@ -35,7 +36,7 @@ QByteArray Quoted(const char* name) {
 const QDate kDayZero(1899, 12, 30);
 
 // Reads a text as one number ("." separator whatever the locale, blanks around it allowed).
-double NumberFromText(const QString& text) {
+double NumberFromText(QStringView text) {
     const auto n = ParseNumberText(text);
     if (!n) FailConversion();
     if (n->overflow) FailOverflow();
@@ -84,7 +85,70 @@ QString TextFromVariant(const QVariant& v) {
     }
 }
 
+// A number given to a numeric kind, as that kind keeps it.
+QVariant NumberForField(FieldKind kind, double x) {
+    switch (kind) {
+    case FieldKind::YesNo: return x != 0.0;
+    case FieldKind::Integer: {
+        const double r = RoundHalfEven(x);
+        if (r < -32768.0 || r > 32767.0) FailOverflow();
+        return static_cast<int>(r);
+    }
+    case FieldKind::Double: return x;
+    case FieldKind::Currency:
+        if (std::fabs(x) > 922337203685477.0) FailOverflow();
+        return RoundDecimals(x, 4);
+    case FieldKind::Date:
+        // Years 100 to 9999, the range of the day scale.
+        if (x < -657434.0 || x >= 2958466.0) FailOverflow();
+        return x;
+    default: FailConversion();
+    }
+}
+
+// A text that reads "true" or "false" (blanks around it and letter case aside) for a yes/no field.
+std::optional<bool> TruthWord(QStringView text) {
+    const QStringView t = text.trimmed();
+    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
+    if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
+    return std::nullopt;
+}
+
+// True when ConvertForField would give the value back unchanged, so it needs no converting.
+bool KeptAsItIs(FieldKind kind, const QVariant& v) {
+    if (!v.isValid()) return true;
+    switch (kind) {
+    case FieldKind::YesNo: return v.typeId() == QMetaType::Bool;
+    case FieldKind::Integer: {
+        if (v.typeId() != QMetaType::Int) return false;
+        const int x = v.toInt();
+        return x >= -32768 && x <= 32767;
+    }
+    case FieldKind::Double: return v.typeId() == QMetaType::Double && std::isfinite(v.toDouble());
+    case FieldKind::Date: {
+        if (v.typeId() != QMetaType::Double) return false;
+        const double x = v.toDouble();
+        return x >= -657434.0 && x < 2958466.0;
+    }
+    case FieldKind::Text:
+    case FieldKind::Memo: return v.typeId() == QMetaType::QString;
+    default: return false;
+    }
+}
+
 }  // namespace
+
+QVariant ConvertTextForField(FieldKind kind, QStringView text) {
+    switch (kind) {
+    case FieldKind::RowKey: Fail(StoreError::kFieldReadOnly, "Field cannot be updated.");
+    case FieldKind::Text:
+    case FieldKind::Memo: return text.toString();
+    case FieldKind::YesNo:
+        if (const auto word = TruthWord(text)) return *word;
+        return NumberFromText(text) != 0.0;
+    default: return NumberForField(kind, NumberFromText(text));
+    }
+}
 
 QVariant ConvertForField(FieldKind kind, const QVariant& value) {
     if (!value.isValid() || value.isNull()) {
@@ -96,32 +160,14 @@ QVariant ConvertForField(FieldKind kind, const QVariant& value) {
     case FieldKind::RowKey: Fail(StoreError::kFieldReadOnly, "Field cannot be updated.");
     case FieldKind::Text:
     case FieldKind::Memo: return TextFromVariant(value);
-    case FieldKind::YesNo: {
+    case FieldKind::YesNo:
         if (value.typeId() == QMetaType::Bool) return value.toBool();
-        if (value.typeId() == QMetaType::QString) {
-            const QString t = value.toString().trimmed();
-            if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
-            if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
-        }
+        if (value.typeId() == QMetaType::QString) return ConvertTextForField(kind, value.toString());
         return NumberFromVariant(value) != 0.0;
-    }
-    case FieldKind::Integer: {
-        const double x = RoundHalfEven(NumberFromVariant(value));
-        if (x < -32768.0 || x > 32767.0) FailOverflow();
-        return static_cast<int>(x);
-    }
-    case FieldKind::Double: return NumberFromVariant(value);
-    case FieldKind::Currency: {
-        const double x = NumberFromVariant(value);
-        if (std::fabs(x) > 922337203685477.0) FailOverflow();
-        return RoundDecimals(x, 4);
-    }
-    case FieldKind::Date: {
-        const double x = NumberFromVariant(value);
-        // Years 100 to 9999, the range of the day scale.
-        if (x < -657434.0 || x >= 2958466.0) FailOverflow();
-        return x;
-    }
+    case FieldKind::Integer:
+    case FieldKind::Double:
+    case FieldKind::Currency:
+    case FieldKind::Date: return NumberForField(kind, NumberFromVariant(value));
     }
     FailConversion();
 }
@@ -135,6 +181,7 @@ struct RecordStore::Impl {
     sqlite3_stmt* insertRow = nullptr;
     sqlite3_stmt* updateRow = nullptr;
     sqlite3_stmt* deleteRow = nullptr;
+    sqlite3_stmt* selectAll = nullptr;
 
     std::vector<qint64> keys;  // row keys in item order
     qint64 nextOrder = 1;
@@ -180,7 +227,7 @@ struct RecordStore::Impl {
     }
 
     void Finalize() {
-        for (sqlite3_stmt** st : {&selectRow, &insertRow, &updateRow, &deleteRow}) {
+        for (sqlite3_stmt** st : {&selectRow, &insertRow, &updateRow, &deleteRow, &selectAll}) {
             sqlite3_finalize(*st);
             *st = nullptr;
         }
@@ -276,6 +323,7 @@ struct RecordStore::Impl {
         insertRow = Prepare("INSERT INTO " + table + " (" + columns + ", " + Quoted(kRowOrderColumn) + ") VALUES (" + marks + ", ?)");
         updateRow = Prepare("UPDATE " + table + " SET " + sets + " WHERE " + key + " = ?");
         deleteRow = Prepare("DELETE FROM " + table + " WHERE " + key + " = ?");
+        selectAll = Prepare("SELECT " + key + ", " + columns + " FROM " + table + " ORDER BY " + Quoted(kRowOrderColumn) + ", " + key);
     }
 
     void Bind(sqlite3_stmt* st, int index, FieldKind kind, const QVariant& v) const {
@@ -283,12 +331,20 @@ struct RecordStore::Impl {
         if (!v.isValid()) {
             rc = sqlite3_bind_null(st, index);
         } else {
+            // Values hold the type their kind keeps (ConvertForField); they are read directly then.
             switch (kind) {
-            case FieldKind::YesNo: rc = sqlite3_bind_int(st, index, v.toBool() ? 1 : 0); break;
-            case FieldKind::Integer: rc = sqlite3_bind_int(st, index, v.toInt()); break;
+            case FieldKind::YesNo:
+                rc = sqlite3_bind_int(st, index, (v.typeId() == QMetaType::Bool ? *static_cast<const bool*>(v.constData()) : v.toBool()) ? 1 : 0);
+                break;
+            case FieldKind::Integer:
+                rc = sqlite3_bind_int(st, index, v.typeId() == QMetaType::Int ? *static_cast<const int*>(v.constData()) : v.toInt());
+                break;
             case FieldKind::Double:
             case FieldKind::Currency:
-            case FieldKind::Date: rc = sqlite3_bind_double(st, index, v.toDouble()); break;
+            case FieldKind::Date:
+                rc = sqlite3_bind_double(st, index,
+                                         v.typeId() == QMetaType::Double ? *static_cast<const double*>(v.constData()) : v.toDouble());
+                break;
             default: {
                 const QByteArray utf8 = v.toString().toUtf8();
                 rc = sqlite3_bind_text64(st, index, utf8.constData(), static_cast<sqlite3_uint64>(utf8.size()), SQLITE_TRANSIENT,
@@ -321,6 +377,29 @@ struct RecordStore::Impl {
         return key;
     }
 
+    // The values of the row a statement stands on (row key first, then the fields).
+    static void ReadColumns(sqlite3_stmt* st, ItemValues& values) {
+        for (int p = 0; p < kStoreFieldCount; ++p) {
+            QVariant& out = values[static_cast<std::size_t>(p)];
+            if (sqlite3_column_type(st, p) == SQLITE_NULL) {
+                out = QVariant();
+                continue;
+            }
+            switch (DriveItemFieldTable()[static_cast<std::size_t>(p)].kind) {
+            case FieldKind::RowKey: out = QVariant::fromValue<qint64>(sqlite3_column_int64(st, p)); break;
+            case FieldKind::YesNo: out = sqlite3_column_int64(st, p) != 0; break;
+            case FieldKind::Integer: out = sqlite3_column_int(st, p); break;
+            case FieldKind::Double:
+            case FieldKind::Currency:
+            case FieldKind::Date: out = sqlite3_column_double(st, p); break;
+            default: {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, p));
+                out = QString::fromUtf8(text, sqlite3_column_bytes(st, p));
+            }
+            }
+        }
+    }
+
     const ItemValues& Row(qint64 key) const {
         if (cacheValid && cacheKey == key) return cache;
         sqlite3_bind_int64(selectRow, 1, key);
@@ -330,25 +409,7 @@ struct RecordStore::Impl {
             if (rc == SQLITE_DONE) Fail(StoreError::kRowDeleted, "Record is deleted.");
             FailEngine(rc);
         }
-        for (int p = 0; p < kStoreFieldCount; ++p) {
-            QVariant& out = cache[static_cast<std::size_t>(p)];
-            if (sqlite3_column_type(selectRow, p) == SQLITE_NULL) {
-                out = QVariant();
-                continue;
-            }
-            switch (DriveItemFieldTable()[static_cast<std::size_t>(p)].kind) {
-            case FieldKind::RowKey: out = QVariant::fromValue<qint64>(sqlite3_column_int64(selectRow, p)); break;
-            case FieldKind::YesNo: out = sqlite3_column_int64(selectRow, p) != 0; break;
-            case FieldKind::Integer: out = sqlite3_column_int(selectRow, p); break;
-            case FieldKind::Double:
-            case FieldKind::Currency:
-            case FieldKind::Date: out = sqlite3_column_double(selectRow, p); break;
-            default: {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(selectRow, p));
-                out = QString::fromUtf8(text, sqlite3_column_bytes(selectRow, p));
-            }
-            }
-        }
+        ReadColumns(selectRow, cache);
         sqlite3_reset(selectRow);
         cacheValid = true;
         cacheKey = key;
@@ -590,24 +651,55 @@ ItemValues RecordStore::CurrentValues() const {
     return d->Row(d->keys[static_cast<std::size_t>(d->pos)]);
 }
 
+std::vector<ItemValues> RecordStore::AllValues() const {
+    d->RequireOpen();
+    std::vector<ItemValues> rows(d->keys.size());
+    // One pass in item order; the keys it meets are checked against the
+    // cursor's list, and any difference falls back to reading row by row.
+    bool same = true;
+    std::size_t i = 0;
+    int rc;
+    while ((rc = sqlite3_step(d->selectAll)) == SQLITE_ROW) {
+        if (i >= rows.size() || sqlite3_column_int64(d->selectAll, 0) != d->keys[i]) {
+            same = false;
+            break;
+        }
+        Impl::ReadColumns(d->selectAll, rows[i++]);
+    }
+    sqlite3_reset(d->selectAll);
+    if (same && rc != SQLITE_DONE) d->FailEngine(rc);
+    if (same && i == rows.size()) return rows;
+    for (i = 0; i < rows.size(); ++i) rows[i] = d->Row(d->keys[i]);
+    return rows;
+}
+
 void RecordStore::AppendRows(const std::vector<ItemValues>& rows) {
     d->RequireOpen();
     d->mode = Impl::Mode::None;
-    // Each value is checked before anything is written.
-    std::vector<ItemValues> checked;
-    checked.reserve(rows.size());
-    for (const ItemValues& row : rows) {
+    // Each value is checked before anything is written. Rows whose values are
+    // already what their fields keep are written as they are; the others are
+    // converted into `converted` (row index, converted values).
+    std::vector<std::pair<std::size_t, ItemValues>> converted;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const ItemValues& row = rows[r];
+        bool kept = true;
+        for (int p = 1; p < kStoreFieldCount && kept; ++p) kept = KeptAsItIs(Kind(p), row[static_cast<std::size_t>(p)]);
+        if (kept) continue;
         ItemValues c;
         for (int p = 1; p < kStoreFieldCount; ++p)
             c[static_cast<std::size_t>(p)] = ConvertForField(Kind(p), row[static_cast<std::size_t>(p)]);
-        checked.push_back(std::move(c));
+        converted.emplace_back(r, std::move(c));
     }
     const bool own = sqlite3_get_autocommit(d->db) != 0;
     const bool atEnd = !d->gap && d->pos >= d->count();
     const std::size_t before = d->keys.size();
     if (own) d->Exec("BEGIN");
     try {
-        for (const ItemValues& row : checked) d->Insert(row);
+        auto next = converted.cbegin();
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            if (next != converted.cend() && next->first == r) d->Insert((next++)->second);
+            else d->Insert(rows[r]);
+        }
         if (own) d->Exec("COMMIT");
     } catch (...) {
         if (own) {

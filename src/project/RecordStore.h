@@ -35,6 +35,8 @@ using ItemValues = std::array<QVariant, kStoreFieldCount>;
 // else that the kind cannot take raises StoreError (3421 conversion, 6 overflow).
 // Texts given to numeric kinds are read with "." as decimal separator.
 QVariant ConvertForField(FieldKind kind, const QVariant& value);
+// The same as ConvertForField with the text as a string value, without making one.
+QVariant ConvertTextForField(FieldKind kind, QStringView text);
 
 class RecordStore {
 public:
@@ -96,6 +98,8 @@ public:
 
     // The current row's values (all 47), read in one go.
     ItemValues CurrentValues() const;
+    // Every row's values in item order, read in one pass; the cursor stays.
+    std::vector<ItemValues> AllValues() const;
     // Appends rows at the end (each as AddNew, SetValue for 1..46, Update),
     // without moving the cursor; used to fill the table in bulk.
     void AppendRows(const std::vector<ItemValues>& rows);

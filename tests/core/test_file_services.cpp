@@ -8,8 +8,12 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <limits>
+#include <vector>
 
 using namespace torqa::core;
 
@@ -54,6 +58,54 @@ TEST(FormatCompactNumber, ReadsBackAsTheValueRoundedTo15Digits) {
         const double back = std::strtod(t.toLatin1().constData(), nullptr);
         EXPECT_NEAR(back, v, std::fabs(v) * 1e-14) << t.toStdString();
     }
+}
+
+namespace {
+
+// The compact form built the plain way, from the C library's own correctly
+// rounded 15-digit scientific text.
+QString CompactByPrintf(double value) {
+    if (value == 0.0 || !std::isfinite(value)) return QStringLiteral("0");
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+    QString mantissa;
+    const char* p = buf;
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9') mantissa += QLatin1Char(*p);
+    const int exponent10 = *p == 'e' ? std::atoi(p + 1) : 0;
+    int zeros = 0;
+    while (zeros < mantissa.size() - 1 && mantissa[mantissa.size() - 1 - zeros] == QLatin1Char('0')) ++zeros;
+    mantissa.chop(zeros);
+    const int exponent = exponent10 - 14 + zeros;
+    return (value < 0 ? QStringLiteral("-") : QString()) + mantissa + QLatin1Char('E') +
+           QLatin1Char(exponent >= 0 ? '+' : '-') + QString::number(std::abs(exponent));
+}
+
+}  // namespace
+
+TEST(FormatCompactNumber, AgreesWithTheCLibraryRoundingEverywhere) {
+    // Random bit patterns cover every exponent; whole numbers of 16 digits ending
+    // in 5 are exact ties at 15 digits; subnormals and the extremes close the range.
+    std::uint64_t state = 0x9E3779B97F4A7C15ull;
+    std::vector<double> values = {std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
+                                  std::numeric_limits<double>::denorm_min(), 4.9e-324, 1e-310, 0.5, 1.5, 2.5};
+    for (int i = 0; i < 200000; ++i) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        double v;
+        std::memcpy(&v, &state, sizeof v);
+        if (std::isfinite(v)) values.push_back(v);
+    }
+    for (long long k = 1000000000000005LL; k < 1000000000000005LL + 20000; k += 10) values.push_back(double(k));
+    for (long long k = 9007199254740000LL; k < 9007199254740992LL; k += 5) values.push_back(-double(k));
+    int mismatches = 0;
+    for (double v : values) {
+        char buf[kCompactNumberChars];
+        const QString written = QString::fromLatin1(buf, WriteCompactNumber(v, buf));
+        const QString expected = CompactByPrintf(v);
+        if (written != expected && ++mismatches <= 5) ADD_FAILURE() << v << ": " << written.toStdString() << " != " << expected.toStdString();
+        if (FormatCompactNumber(v) != written && ++mismatches <= 5) ADD_FAILURE() << "FormatCompactNumber differs for " << v;
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST(EscapeControlChars, ReplacesTheFourControlCharacters) {

@@ -362,6 +362,39 @@ TEST_F(ProjectFileTest, WrittenFileIsWhatTheIniEngineWritesAndReads) {
     core::ResetIniCache();
 }
 
+TEST_F(ProjectFileTest, AUtf8FileIsWhatTheIniEngineWritesToo) {
+    // A line break inside a one-line text, characters beyond Windows-1252 in the
+    // header and in an item: the file is UTF-8 with its mark, byte for byte what
+    // the INI engine writes for the same values.
+    ItemValues item = FullItem();
+    item[field::Tag] = QString::fromUtf8("Ωmega\r\nsecond line");
+    item[field::EquipTipo] = QString::fromUtf8(" 驱动 ");
+    FillStore({item, FullItem()});
+    Document().ProjectInfo = FullHeader();
+    Document().ProjectInfo.Category = QString::fromUtf8("Łódź");
+    const QString mine = Path(QStringLiteral("mine-utf8.tqa"));
+    ASSERT_TRUE(SaveProject(mine));
+    const QByteArray bytes = ReadBytes(mine);
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QString engine = Path(QStringLiteral("engine-utf8.tqa"));
+    QString section;
+    for (const QString& line : QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        if (line.startsWith(QLatin1Char('['))) {
+            section = line.mid(1, line.size() - 2);
+            continue;
+        }
+        const QString key = line.section(QLatin1Char('='), 0, 0);
+        core::WriteIniString(engine, section, key, core::ReadIniString(mine, section, key, core::kIniWholeValue));
+    }
+    ASSERT_TRUE(core::FlushIniWrites());
+    EXPECT_EQ(ReadBytes(engine), bytes);
+    core::ResetIniCache();
+    ASSERT_TRUE(OpenProject(mine));
+    EXPECT_EQ(StoreItems()[0][field::Tag].toString(), QString::fromUtf8("Ωmega\r\nsecond line"));
+    EXPECT_EQ(StoreItems()[0][field::EquipTipo].toString(), QString::fromUtf8(" 驱动 "));
+    EXPECT_EQ(Document().ProjectInfo.Category, QString::fromUtf8("Łódź"));
+}
+
 TEST(ProjectFieldText, EncodingByKind) {
     struct Case { FieldKind kind; QVariant value; const char* text; } cases[] = {
         {FieldKind::YesNo, true, "1"}, {FieldKind::YesNo, false, "0"},
@@ -569,6 +602,11 @@ TEST_F(ProjectFileTest, AcceptedVariantsOfTheHeaderAndItemCount) {
         {"keys 47, abc, 0 ignored", Lines({"[Geral]", "Software=Kelvo Torqa", "ArquivoBuild=38780", "[Projeto]", "N=1", "[N1]", "47=x", "abc=y", "0=z", "=w", "1=a"}), 1, {"a"}},
         {"first occurrence wins", Lines({"[Geral]", "Software=Kelvo Torqa", "ArquivoBuild=38780", "[Projeto]", "N=1", "[N1]", "1=a", "1=b", "[N1]", "1=c"}), 1, {"a"}},
         {"LF line ends, no last line end", QByteArray("[Geral]\nSoftware=Kelvo Torqa\nArquivoBuild=38780\n[Projeto]\nN=1\n[N1]\n1=a"), 1, {"a"}},
+        {"an empty first value still wins", Lines({"[Geral]", "Software=Kelvo Torqa", "ArquivoBuild=38780", "[Projeto]", "N=1", "[N1]", "1=", "[n1]", "1=b"}), 1, {""}},
+        {"key 01 is not key 1", Lines({"[Geral]", "Software=Kelvo Torqa", "ArquivoBuild=38780", "[Projeto]", "N=1", "[N1]", "01=x", "+1=y", "1 =a"}), 1, {"a"}},
+        {"a value in quotes keeps its blanks", Lines({"[Geral]", "Software=Kelvo Torqa", "ArquivoBuild=38780", "[Projeto]", "N=1", "[N1]", "1=\"  a  \""}), 1, {"  a  "}},
+        {"the header after the items, repeated", Lines({"[N1]", "1=a", "[Projeto]", "N=1", "[Geral]", "Software=Kelvo Torqa", "[GERAL]", "Software=other", "ArquivoBuild=38780"}), 1, {"a"}},
+        {"names fold beyond ASCII (long s, Kelvin sign)", QByteArray("\xEF\xBB\xBF") + Lines({"[Geral]", "\xC5\xBFoftware=Kelvo Torqa", "ArquivoBuild=38780", "[Projeto]", "N=1", "[N1]", "1=\xE2\x84\xAA"}), 1, {"\xE2\x84\xAA"}},
     };
     int i = 0;
     for (const auto& c : cases) {

@@ -14,7 +14,9 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 using namespace torqa::project;
 
@@ -538,4 +540,100 @@ TEST_F(StoreTest, AppendRowsChecksEveryValueBeforeWriting) {
     store.MoveLast();
     EXPECT_EQ(TagHere(), "C");
     EXPECT_EQ(store.Value(field::Dias).toInt(), 5);
+}
+
+TEST_F(StoreTest, AppendRowsStoresReadyValuesAsTheyAreAndConvertsTheOthers) {
+    // Values of their field's own type go in unchanged; any other type is
+    // converted, and a value its field cannot take fails the whole append.
+    struct Case { const char* what; int field; QVariant in; QVariant out; int error; } cases[] = {
+        {"whole number", field::Dias, 5, 5, 0},
+        {"whole number at the limit", field::Dias, -32768, -32768, 0},
+        {"whole number beyond 16 bits", field::Dias, 40000, {}, StoreError::kOverflow},
+        {"half rounds to even", field::Dias, 2.5, 2, 0},
+        {"text for a whole number", field::Dias, QStringLiteral(" 7 "), 7, 0},
+        {"double", field::MotorPotencia, 7.5, 7.5, 0},
+        {"whole number for a double", field::MotorPotencia, 3, 3.0, 0},
+        {"not a number", field::MotorPotencia, std::nan(""), {}, StoreError::kOverflow},
+        {"infinity", field::MotorPotencia, std::numeric_limits<double>::infinity(), {}, StoreError::kOverflow},
+        {"flag", field::MotorCadastrado, true, true, 0},
+        {"number for a flag", field::MotorCadastrado, 2, true, 0},
+        {"word for a flag", field::MotorCadastrado, QStringLiteral("False"), false, 0},
+        {"text", field::Tag, QStringLiteral("T-1"), QStringLiteral("T-1"), 0},
+        {"number for a text", field::Tag, 7.5, QStringLiteral("7.5"), 0},
+        {"no value", field::Dias, QVariant(), QVariant(), 0},
+    };
+    for (const auto& c : cases) {
+        store.DeleteAllRows();
+        std::vector<ItemValues> rows(2);
+        rows[0][field::Tag] = QStringLiteral("first");
+        rows[1][c.field] = c.in;
+        const int error = ErrorOf([&] { store.AppendRows(rows); });
+        EXPECT_EQ(error, c.error) << c.what;
+        if (error != 0) {
+            EXPECT_EQ(store.RecordCount(), 0) << c.what;
+            continue;
+        }
+        ASSERT_EQ(store.RecordCount(), 2) << c.what;
+        store.MoveLast();
+        const QVariant got = store.Value(c.field);
+        EXPECT_EQ(got.isValid(), c.out.isValid()) << c.what;
+        if (c.out.isValid()) {
+            EXPECT_EQ(got.toString(), c.out.toString()) << c.what;
+        }
+    }
+}
+
+TEST_F(StoreTest, AllValuesGivesEveryRowInItemOrderAndLeavesTheCursor) {
+    AddTags({"A", "B", "C", "D"});
+    store.MoveFirst();
+    store.MoveNext();
+    store.Delete();  // B
+    std::vector<ItemValues> more(2);
+    more[0][field::Tag] = QStringLiteral("E");
+    more[0][field::MotorPotencia] = 7.5;
+    more[1][field::Tag] = QStringLiteral("F");
+    store.AppendRows(more);
+    store.MoveFirst();
+    store.MoveNext();  // C
+    store.Edit();
+    store.SetValue(field::Tag, QStringLiteral("pending"));
+
+    const std::vector<ItemValues> all = store.AllValues();
+    std::vector<std::string> tags;
+    for (const ItemValues& v : all) tags.push_back(v[field::Tag].toString().toStdString());
+    EXPECT_EQ(tags, (std::vector<std::string>{"A", "C", "D", "E", "F"})) << "stored rows only, in item order";
+    EXPECT_DOUBLE_EQ(all[3][field::MotorPotencia].toDouble(), 7.5);
+    EXPECT_FALSE(all[4][field::MotorPotencia].isValid());
+    EXPECT_TRUE(store.IsEditing()) << "the pending edit stays";
+    EXPECT_EQ(store.AbsolutePosition(), 1);
+    store.CancelUpdate();
+
+    // The same values as a walk over the rows.
+    store.MoveFirst();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const ItemValues here = store.CurrentValues();
+        for (int p = 0; p < kStoreFieldCount; ++p) EXPECT_EQ(here[p], all[i][p]) << i << " " << p;
+        if (i + 1 < all.size()) store.MoveNext();
+    }
+    store.DeleteAllRows();
+    EXPECT_TRUE(store.AllValues().empty());
+}
+
+TEST(ConvertTextForField, AgreesWithConvertingTheTextAsAValue) {
+    const char* texts[] = {"5", " 7 ", "5.5", "-32768", "32768", "75E-1", "1D2", "7,5", "abc", "", "1e999", "1e-999",
+                           "True", " false ", "yes", "-1", "0", "40000", "2958466", "00000000", "\t3\t"};
+    for (int p = 1; p < kStoreFieldCount; ++p) {
+        const FieldKind kind = RecordStore::Kind(p);
+        for (const char* t : texts) {
+            const QString text = QString::fromLatin1(t);
+            QVariant viaValue, viaText;
+            const int valueError = ErrorOf([&] { viaValue = ConvertForField(kind, text); });
+            const int textError = ErrorOf([&] { viaText = ConvertTextForField(kind, text); });
+            EXPECT_EQ(textError, valueError) << p << " '" << t << "'";
+            EXPECT_EQ(viaText, viaValue) << p << " '" << t << "'";
+            EXPECT_EQ(viaText.typeId(), viaValue.typeId()) << p << " '" << t << "'";
+        }
+    }
+    EXPECT_EQ(ErrorOf([] { ConvertTextForField(FieldKind::RowKey, u"1"); }), StoreError::kFieldReadOnly);
+    EXPECT_DOUBLE_EQ(ConvertTextForField(FieldKind::Currency, u"2.00005").toDouble(), 2.0);
 }
