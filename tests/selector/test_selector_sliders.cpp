@@ -226,6 +226,28 @@ TEST(SliderMoveTest, EachMoveWritesItsFieldsAndRunsExactlyOneStageAndOneRedraw) 
     EXPECT_EQ(s.sliders.angle.ThumbText(), QString::fromUtf8("90°"));
 }
 
+TEST(SliderMoveTest, DraggingRecalculatesOnEveryScrollAndOnceMoreOnTheChange) {
+    // The window forwards the slider's Scroll (each thumb move while dragging)
+    // and its Change (after the drag) to the same handler.
+    Selector s(NarrowDrive());
+    s.model.InitSelectorSliders();
+    s.hooks.Clear();
+    s.sliders.length.onChange = nullptr;  // the drag: Scroll notifications first
+    const int start = s.sliders.length.Position();
+    std::vector<double> lengths;
+    for (int step = 1; step <= 3; ++step) {
+        s.sliders.length.UserMoves(start + step);
+        s.model.OnSliderMoved(SliderId::Length);  // Scroll
+        lengths.push_back(s.r.NominalBeltLength);
+    }
+    s.model.OnSliderMoved(SliderId::Length);  // Change, at the end of the drag
+    EXPECT_EQ(s.hooks.stages.size(), 4u);
+    EXPECT_EQ(s.hooks.redraws, 4);
+    EXPECT_LT(lengths[0], lengths[1]);  // the drive follows the thumb
+    EXPECT_LT(lengths[1], lengths[2]);
+    EXPECT_EQ(s.r.NominalBeltLength, lengths[2]);
+}
+
 TEST(SliderMoveTest, AProfileChangeRebuildsThreeScalesAndRunsOneProfileStage) {
     DriveRecord r = NarrowDrive();
     r.NominalBeltLength = 1251;  // off the lists: the new scales snap it
@@ -636,6 +658,68 @@ TEST(ComputedDriveTest, EverySliderMovesTheComputedDrive) {
     EXPECT_NE(s.r.ProfileName, profile);
     EXPECT_TRUE(Contains(s.model.Scale(SliderId::Length).values, s.r.NominalBeltLength));
     EXPECT_EQ(s.sliders.profile.ThumbText(), QString::fromStdString(s.r.ProfileName));
+}
+
+}  // namespace
+}  // namespace torqa::selector
+
+namespace torqa::selector {
+namespace {
+
+// Items of other families, each with the chain choosing profile, pulleys and belt.
+struct FamilyItem {
+    const char* what;
+    double institution, norm, edge, arrangement;
+};
+
+MemoryItemSource::Row ItemOf(const FamilyItem& f) {
+    MemoryItemSource::Row row = OpenRatioItem();
+    row["Instituição"] = f.institution;
+    row["Norma"] = f.norm;
+    row["Borda"] = f.edge;
+    row["Polias Perfil"] = f.arrangement;
+    return row;
+}
+
+TEST(ComputedDriveTest, EveryFamilyOpensAndFollowsEachSlider) {
+    const FamilyItem items[] = {
+        {"ISO 4184 classical", 1, 1, 1, 1}, {"ISO 4184 narrow", 1, 2, 1, 1}, {"ISO 8419", 1, 3, 1, 1},
+        {"DIN 2215", 2, 1, 1, 1},           {"DIN 7753 raw edge", 2, 2, 2, 1}, {"RMA IP-20", 3, 1, 1, 1},
+        {"RMA IP-22", 3, 2, 1, 1},          {"RMA IP-23", 3, 3, 1, 1},     {"flat driven pulley", 1, 2, 1, 2},
+        {"flat driver pulley, RMA", 3, 2, 1, 3},
+    };
+    for (const FamilyItem& f : items) {
+        ComputedSelector s(ItemOf(f));
+        ASSERT_TRUE(LastCalculationCompleted(s.r)) << f.what;
+        s.model.InitSelectorSliders();
+        ASSERT_TRUE(LastCalculationCompleted(s.r)) << f.what;
+        for (SliderId id : {SliderId::Length, SliderId::DriverDiameter, SliderId::DrivenDiameter}) {
+            EXPECT_TRUE(s.sliders.Of(id).IsEnabled()) << f.what << " " << SliderName(id);
+        }
+        // The length slider one entry up: the chain keeps the chosen length.
+        s.sliders.length.UserMoves(s.sliders.length.Position() + 1);
+        ASSERT_TRUE(LastCalculationCompleted(s.r)) << f.what;
+        const double nominal = *ScaleValueAt(s.model.Scale(SliderId::Length), s.sliders.length.Position());
+        EXPECT_EQ(s.r.NominalBeltLength, nominal) << f.what;
+        EXPECT_NEAR(s.r.BeltLength, *ReferenceBeltLength(FamilyCodeOf(s.r), s.r.ProfileIndex, nominal), 1e-9)
+            << f.what;
+        // The driver slider one entry up (towards the top).
+        s.sliders.driver.UserMoves(s.sliders.driver.Position() - 1);
+        ASSERT_TRUE(LastCalculationCompleted(s.r)) << f.what;
+        const double diameter = *ScaleValueAt(s.model.Scale(SliderId::DriverDiameter), s.sliders.driver.Position());
+        EXPECT_NEAR(s.r.DriverNominalDiameter, diameter, 1e-9) << f.what;
+        // The angle, and another profile when the family has one.
+        s.sliders.angle.UserMoves(46);
+        ASSERT_TRUE(LastCalculationCompleted(s.r)) << f.what;
+        EXPECT_EQ(s.r.Inclination, 45) << f.what;
+        const int profile = s.sliders.profile.Position();
+        const int next = profile < s.sliders.profile.Maximum() ? profile + 1 : profile - 1;
+        if (next >= s.sliders.profile.Minimum()) {
+            s.sliders.profile.UserMoves(next);
+            ASSERT_TRUE(LastCalculationCompleted(s.r)) << f.what;
+            EXPECT_EQ(s.r.ProfileIndex, next) << f.what;
+        }
+    }
 }
 
 }  // namespace
