@@ -200,9 +200,9 @@ void SelectorSliders::ProfileHandler(SliderControl& c) {
         BuildSliderScale(SliderId::DriverDiameter);
         BuildSliderScale(SliderId::DrivenDiameter);
     }
-    hooks_.RunStage(ChainStage::LoadProfileData);
+    const bool computed = hooks_.RunStage(ChainStage::LoadProfileData);
     c.SetThumbText(QString::fromStdString(record_.ProfileName));
-    hooks_.Redraw();
+    if (computed) hooks_.Redraw();
 }
 
 void SelectorSliders::ValueHandler(SliderId slider, SliderControl& c) {

@@ -5,6 +5,7 @@
 #include "core/Units.h"
 #include "engineering/CalculationChain.h"
 #include "engineering/DriveRecord.h"
+#include "numeric/CalculationError.h"
 
 #include <array>
 #include <utility>
@@ -21,16 +22,24 @@ constexpr std::array<double, 7> kRmaOffsetLong{0, 0, 1.3, 0.3, 0.9, 0.8, 1};
 
 }  // namespace
 
-ChainHooks::ChainHooks(DriveRecord& record, std::function<void()> redraw)
-    : record_(record), redraw_(std::move(redraw)) {}
+ChainHooks::ChainHooks(DriveRecord& record, std::function<void()> redraw,
+                       std::function<void(const CalculationError&)> onError)
+    : record_(record), redraw_(std::move(redraw)), onError_(std::move(onError)) {}
 
-void ChainHooks::RunStage(ChainStage stage) {
-    switch (stage) {
-        case ChainStage::LoadProfileData: RunChainFromLoadProfileData(record_); break;
-        case ChainStage::ComputePulleys: RunChainFromPulleys(record_); break;
-        case ChainStage::ComputeBeltGeometry: RunChainFromBeltGeometry(record_); break;
-        case ChainStage::ComputeAdjustmentTravel: RunChainFromAdjustmentTravel(record_); break;
+bool ChainHooks::RunStage(ChainStage stage) {
+    try {
+        switch (stage) {
+            case ChainStage::LoadProfileData: RunChainFromLoadProfileData(record_); break;
+            case ChainStage::ComputePulleys: RunChainFromPulleys(record_); break;
+            case ChainStage::ComputeBeltGeometry: RunChainFromBeltGeometry(record_); break;
+            case ChainStage::ComputeAdjustmentTravel: RunChainFromAdjustmentTravel(record_); break;
+        }
+    } catch (const CalculationError& error) {
+        if (!onError_) throw;
+        onError_(error);
+        return false;
     }
+    return true;
 }
 
 void ChainHooks::Redraw() {
@@ -106,10 +115,7 @@ std::optional<QString> HandleLengthPosition(DriveRecord& record, const SliderSca
     const auto value = ScaleValueAt(scale, position);
     if (!value) return std::nullopt;
     QString text = ApplyBeltLength(record, *value);
-    if (!profileChanging) {
-        hooks.RunStage(ChainStage::ComputeBeltGeometry);
-        hooks.Redraw();
-    }
+    if (!profileChanging && hooks.RunStage(ChainStage::ComputeBeltGeometry)) hooks.Redraw();
     return text;
 }
 
@@ -119,17 +125,13 @@ std::optional<QString> HandleDiameterPosition(DriveRecord& record, bool driver, 
     const auto value = ScaleValueAt(scale, position);
     if (!value) return std::nullopt;
     QString text = ApplyPulleyDiameter(record, driver, *value);
-    if (!profileChanging) {
-        hooks.RunStage(ChainStage::ComputePulleys);
-        hooks.Redraw();
-    }
+    if (!profileChanging && hooks.RunStage(ChainStage::ComputePulleys)) hooks.Redraw();
     return text;
 }
 
 QString HandleAnglePosition(DriveRecord& record, const AngleScale& scale, int position, SelectorHooks& hooks) {
     QString text = ApplyInclination(record, AngleAtPosition(scale, position));
-    hooks.RunStage(ChainStage::ComputeAdjustmentTravel);
-    hooks.Redraw();
+    if (hooks.RunStage(ChainStage::ComputeAdjustmentTravel)) hooks.Redraw();
     return text;
 }
 

@@ -12,8 +12,8 @@
 //   angle          Inclination                               ComputeAdjustmentTravel
 //   profile        ProfileIndex (after the three scales)     LoadProfileData
 //
-// The stages may raise CalculationError; the window catches it at its event
-// boundary. Nothing here writes the item row.
+// A stage that fails (CalculationError) is not followed by a redraw, so the
+// drawing never shows a half-computed drive. Nothing here writes the item row.
 
 #include "selector/SliderScales.h"
 
@@ -24,6 +24,7 @@
 
 namespace torqa {
 struct DriveRecord;
+class CalculationError;
 }
 
 namespace torqa::selector {
@@ -37,22 +38,28 @@ enum class ChainStage { LoadProfileData, ComputePulleys, ComputeBeltGeometry, Co
 class SelectorHooks {
 public:
     virtual ~SelectorHooks() = default;
-    virtual void RunStage(ChainStage stage) = 0;
+    // Runs the stage and the rest of the chain; false when the calculation
+    // stopped on an error (reported by the hooks themselves).
+    virtual bool RunStage(ChainStage stage) = 0;
     // RedrawSelectorDrawing.
     virtual void Redraw() = 0;
 };
 
 // Runs the stages on a record through the calculation chain and redraws
-// through a callback (none: no redraw).
+// through a callback (none: no redraw). A CalculationError of a stage goes to
+// `onError` (the window shows the standard error box there) and RunStage gives
+// false; without `onError` the error propagates to the caller.
 class ChainHooks final : public SelectorHooks {
 public:
-    explicit ChainHooks(DriveRecord& record, std::function<void()> redraw = {});
-    void RunStage(ChainStage stage) override;
+    explicit ChainHooks(DriveRecord& record, std::function<void()> redraw = {},
+                        std::function<void(const CalculationError&)> onError = {});
+    bool RunStage(ChainStage stage) override;
     void Redraw() override;
 
 private:
     DriveRecord& record_;
     std::function<void()> redraw_;
+    std::function<void(const CalculationError&)> onError_;
 };
 
 // ---------------------------------------------------------------------------

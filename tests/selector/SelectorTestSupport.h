@@ -73,10 +73,13 @@ public:
     int redraws = 0;
     // Optional work done in a stage (for example the real chain).
     std::function<void(ChainStage)> onStage;
+    // What RunStage reports: false stands for a calculation that stopped on an error.
+    bool completes = true;
 
-    void RunStage(ChainStage stage) override {
+    bool RunStage(ChainStage stage) override {
         stages.push_back(stage);
         if (onStage) onStage(stage);
+        return completes;
     }
     void Redraw() override { ++redraws; }
     void Clear() {

@@ -10,6 +10,7 @@
 #include "engineering/ChainTestItems.h"
 #include "engineering/MemoryItemSource.h"
 #include "engineering/SizeSeries.h"
+#include "numeric/CalculationError.h"
 
 #include <gtest/gtest.h>
 
@@ -325,6 +326,23 @@ TEST(SliderMoveTest, NestedChangesWhileAScaleIsAppliedReturnAtOnce) {
     EXPECT_EQ(s.sliders.length.LargeChange(), 10);
     EXPECT_TRUE(s.model.Menu(SliderId::Length).interval[2].checked);
     EXPECT_FALSE(s.model.Menu(SliderId::Length).interval[0].checked);
+}
+
+TEST(SliderMoveTest, AStageThatRaisesLeavesNoFlagSet) {
+    Selector s(NarrowDrive());
+    s.model.InitSelectorSliders();
+    s.hooks.onStage = [](ChainStage) { throw CalculationError(CalculationError::kDivisionByZero, "Division by zero"); };
+    EXPECT_THROW(s.sliders.profile.UserMoves(4), CalculationError);
+    EXPECT_FALSE(s.model.ProfileChanging());
+    EXPECT_FALSE(s.model.SlidersRebuilding());
+    EXPECT_THROW(s.model.ChooseValueScale(SliderId::Length, ScaleKind::Interval, 1), CalculationError);
+    EXPECT_FALSE(s.model.SlidersRebuilding());
+    // The next move works as before.
+    s.hooks.onStage = nullptr;
+    s.hooks.Clear();
+    s.sliders.angle.UserMoves(2);
+    EXPECT_EQ(s.r.Inclination, 1);
+    EXPECT_EQ(s.hooks.redraws, 1);
 }
 
 TEST(SliderMoveTest, AnIntervalValueOutsideTheBoundsMovesToTheBound) {

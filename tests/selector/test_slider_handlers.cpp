@@ -4,6 +4,8 @@
 #include "selector/SliderHandlers.h"
 
 #include "SelectorTestSupport.h"
+#include "engineering/CalculationChain.h"
+#include "numeric/CalculationError.h"
 
 #include <gtest/gtest.h>
 
@@ -215,6 +217,44 @@ TEST(HandlerStageTest, APositionWithoutAValueWritesNothingAndRunsNothing) {
     EXPECT_EQ(r.DriverPulleyDiameter, 125);
     EXPECT_TRUE(hooks.stages.empty());
     EXPECT_EQ(hooks.redraws, 0);
+}
+
+}  // namespace
+}  // namespace torqa::selector
+
+namespace torqa::selector {
+namespace {
+
+TEST(HandlerStageTest, AStageThatStopsOnAnErrorIsNotFollowedByARedraw) {
+    RecordingHooks hooks;
+    hooks.completes = false;
+    DriveRecord r = FamilyRecord(1, 2, 3);
+    ASSERT_TRUE(HandleLengthPosition(r, IntervalScale(ScaleQuantity::Length, 12, 33), 125, false, hooks));
+    ASSERT_TRUE(HandleDiameterPosition(r, true, IntervalScale(ScaleQuantity::Diameter, 12, 33), -140, false, hooks));
+    HandleAnglePosition(r, BuildAngleScale(33, 180), 11, hooks);
+    EXPECT_EQ(hooks.stages.size(), 3u);
+    EXPECT_EQ(hooks.redraws, 0);
+    // The values the user chose are in the record all the same.
+    EXPECT_EQ(r.NominalBeltLength, 1250);
+    EXPECT_EQ(r.DriverNominalDiameter, 140);
+    EXPECT_EQ(r.Inclination, 10);
+}
+
+TEST(ChainHooksTest, ACalculationErrorGoesToTheErrorCallbackOrToTheCaller) {
+    // A record that was never loaded cannot be computed from its profile data on.
+    DriveRecord r;
+    int redraws = 0;
+    std::vector<int> errors;
+    ChainHooks reporting(r, [&] { ++redraws; }, [&](const CalculationError& e) { errors.push_back(e.number()); });
+    EXPECT_FALSE(reporting.RunStage(ChainStage::LoadProfileData));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_FALSE(LastCalculationCompleted(r));
+
+    ChainHooks plain(r);
+    EXPECT_THROW(plain.RunStage(ChainStage::LoadProfileData), CalculationError);
+    plain.Redraw();  // no callback: nothing happens
+    reporting.Redraw();
+    EXPECT_EQ(redraws, 1);
 }
 
 }  // namespace
