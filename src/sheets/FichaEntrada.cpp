@@ -990,9 +990,9 @@ bool FichaEntrada::ValidateDriveValue(int index) {
 }
 
 bool FichaEntrada::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
-        if (auto* e = qobject_cast<QLineEdit*>(watched)) e->selectAll();
-    }
+    // The number fields and the model text select their whole text when they get the focus.
+    const bool ownField = watched == textMotorModel_ || std::find(numbers_.begin(), numbers_.end(), watched) != numbers_.end();
+    if (event->type() == QEvent::FocusIn && ownField) static_cast<QLineEdit*>(watched)->selectAll();
     if (event->type() == QEvent::FocusOut && !validatingValue_) {
         const int index = static_cast<int>(std::find(numbers_.begin(), numbers_.end(), watched) - numbers_.begin()) + 1;
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
@@ -1001,9 +1001,11 @@ bool FichaEntrada::eventFilter(QObject* watched, QEvent* event) {
                             (index == 4 && next == checkRatio_);
         if (index <= 5 && !exempt && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && isVisible()) {
             validatingValue_ = true;
-            ValidateDriveValue(index);
+            // A failed check keeps the focus in the field, so a click on OK that took it away does not happen.
+            const bool clickingOk = next == OkButton() && (QApplication::mouseButtons() & Qt::LeftButton);
+            if (!ValidateDriveValue(index) && clickingOk) swallowOkClick_ = true;
             validatingValue_ = false;
-        } else if (watched == textMotorModel_) {
+        } else if (watched == textMotorModel_ && ownField) {
             textMotorModel_->setText(textMotorModel_->text().trimmed());
         }
     }
@@ -1011,6 +1013,10 @@ bool FichaEntrada::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FichaEntrada::Accept() {
+    if (swallowOkClick_) {
+        swallowOkClick_ = false;
+        return;
+    }
     // 1. The spinner fields check what was typed; a corrected text (a limit, or
     // the restored value) is then taken as the value, so the value stored is the value shown.
     for (int i = 1; i <= 4; ++i)

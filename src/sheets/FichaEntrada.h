@@ -134,6 +134,7 @@ private:
     int loadedApplication_ = -1;
     bool temperatureWarning_ = false;
     bool validatingValue_ = false;
+    bool swallowOkClick_ = false;  // a check on leaving a field failed as OK was being clicked
     int profileList_ = 1;
     QString profileKey_;
 

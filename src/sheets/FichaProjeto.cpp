@@ -5,9 +5,9 @@
 #include "gui/TextSource.h"
 #include "gui/TranslateForm.h"
 #include "gui/WindowServices.h"
-#include "platform/AppShell.h"
 #include "platform/Clock.h"
 #include "project/ProjectDocument.h"
+#include "project/ProjectMessages.h"
 #include "sheets/HistoryField.h"
 #include "sheets/MultiLineBox.h"
 #include "sheets/SheetMessages.h"
@@ -212,7 +212,7 @@ void FichaProjeto::Accept() {
     ProjectSheetTab() = SelectedTab();
     doc.ProjectModified = true;
     accept();
-    platform::CurrentShell().Exibir();
+    project::ShowCurrentItem();
 }
 
 void FichaProjeto::done(int result) {

@@ -7,6 +7,7 @@
 
 #include "core/HistoryList.h"
 #include "core/Language.h"
+#include "gui/IconRegistry.h"
 #include "gui/TextSource.h"
 #include "project/RecordStore.h"
 #include "sheets/DriveSheetRules.h"
@@ -87,6 +88,8 @@ TEST_F(DriveSheetTest, AddingOnAFreshInstallationShowsTheFactoryDefaults) {
     EXPECT_EQ(s.windowTitle(), QStringLiteral("Drive Data - New Item"));
     EXPECT_EQ(s.SheetTitle(), QStringLiteral("Drive Data"));
     EXPECT_EQ(s.SelectedTab(), 1);
+    EXPECT_EQ(s.windowIcon().pixmap(16).toImage(),
+              gui::CurrentIcons().Picture(gui::ImageList::Icons16, QStringLiteral("Adicionar")).toImage());
     const std::pair<C, int> expected[] = {
         {C::Institution, 0}, {C::Norm, 0},        {C::Edge, 0},       {C::PulleyArrangement, 0}, {C::Groove, 0},
         {C::Sense, 0},       {C::TensionerPosition, 1}, {C::TensionerDirection, 0}, {C::Idler, 0}, {C::MotorSource, 1},
@@ -460,6 +463,10 @@ TEST_F(DriveSheetTest, TheProfilePictureComesFromTheListThatSuitsItsWidth) {
     EXPECT_EQ(narrow.ProfileList(), 2);
     EXPECT_EQ(narrow.ProfilePicture()->pixmap().width(), 284);
     EXPECT_EQ(narrow.width(), (9495 - 1200) / 15) << "narrower by twice the field-icon shift";
+    EXPECT_EQ(narrow.OkButton()->x(), (7080 - 1200) / 15);
+    EXPECT_EQ(narrow.CancelButton()->x(), (8280 - 1200) / 15);
+    EXPECT_EQ(narrow.DefaultsButton()->x(), (4560 + 4455 - 1095 - 1200) / 15);
+    EXPECT_EQ(narrow.HelpToolbar()->x(), 120 / 15) << "the help button stays";
     EXPECT_FALSE(narrow.Image(QStringLiteral("ImageTAG"))->isVisibleTo(&narrow));
     EXPECT_TRUE(narrow.ProfilePicture()->isVisibleTo(&narrow));
     // The information buttons still end flush with their fields' designed right edge.
@@ -538,6 +545,8 @@ TEST_F(DriveSheetTest, EditingCaptionAndTheRememberedTab) {
     {
         FichaEntrada s;
         EXPECT_EQ(s.windowTitle(), QStringLiteral("Drive Data - Item 3 of 5"));
+        EXPECT_EQ(s.windowIcon().pixmap(16).toImage(),
+                  gui::CurrentIcons().Picture(gui::ImageList::Icons16, QStringLiteral("Dados")).toImage());
         EXPECT_EQ(s.SelectedTab(), 1) << "the first sheet of a run opens on tab 1";
         s.SelectTab(3);
         s.OkButton()->click();

@@ -164,6 +164,31 @@ TEST_F(DriveTabsTest, LeavingTheDrivenSpeedForTheRatioBoxChecksNothing) {
     EXPECT_EQ(s.result(), QDialog::Rejected);
 }
 
+TEST_F(DriveTabsTest, AClickOnOkThatFailsTheFieldBeingLeftStoresNothing) {
+    project::Document().AddingItem = true;
+    FichaEntrada s;
+    s.show();
+    QApplication::setActiveWindow(&s);
+    s.SetText(T::Power, QStringLiteral("7.5"));
+    s.SetText(T::MotorSpeed, QStringLiteral("1750"));
+    s.SetText(T::MotorShaft, QStringLiteral("38"));
+    s.SetText(T::EquipShaft, QStringLiteral("50"));
+    s.SelectTab(2);
+    QLineEdit* speed = s.TextBox(T::MotorSpeed);
+    speed->setFocus();
+    speed->setText(QStringLiteral("99999"));
+    QTest::mouseClick(s.OkButton(), Qt::LeftButton);
+    EXPECT_EQ(shown.size(), 1u) << "the range message, once";
+    EXPECT_EQ(speed->text(), QStringLiteral("15000"));
+    EXPECT_TRUE(speed->hasFocus());
+    EXPECT_FALSE(s.EntryAccepted());
+    EXPECT_EQ(project::Document().ItemCount, 0);
+    // The next click stores the corrected value.
+    QTest::mouseClick(s.OkButton(), Qt::LeftButton);
+    EXPECT_TRUE(s.EntryAccepted());
+    EXPECT_EQ(project::Document().ItemCount, 1);
+}
+
 struct RangeCase {
     const char* name;
     const char* units;  // UnidadesMedida

@@ -6,6 +6,7 @@
 #include "SheetsTestSupport.h"
 
 #include "core/HistoryList.h"
+#include "gui/IconRegistry.h"
 #include "gui/TextSource.h"
 #include "sheets/FichaProjeto.h"
 #include "sheets/HistoryField.h"
@@ -151,6 +152,8 @@ TEST_F(ProjectSheetTest, TheNewProjectModeHasItsCaptionIconTabAndFocus) {
     {
         FichaProjeto sheet;
         EXPECT_EQ(sheet.windowTitle(), QStringLiteral("New Project"));
+        EXPECT_EQ(sheet.windowIcon().pixmap(16).toImage(),
+                  gui::CurrentIcons().Picture(gui::ImageList::Icons16, QStringLiteral("Novo")).toImage());
         EXPECT_EQ(sheet.SheetTitle(), QStringLiteral("Project Information")) << "messages keep the sheet's title";
         EXPECT_EQ(sheet.SelectedTab(), 1);
         sheet.show();
