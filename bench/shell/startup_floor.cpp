@@ -1,8 +1,9 @@
 // The floor of the start-up benchmark: a bare Qt main window with a menu bar, a
-// toolbar and a status bar, shown and painted once, then ended through the
+// toolbar and a status bar, shown and painted, then ended through the
 // normal clean-up. It reports like the program's start-up probe does:
 //   cover-shown-ms <milliseconds from the start of main to the window painted>
 //   window-paints <paint events the top-level windows received until then>
+//   cover-shown-epoch-us <the wall clock then, in microseconds>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,6 +14,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -50,10 +52,15 @@ int main(int argc, char* argv[]) {
     window.setCentralWidget(new QLabel(QStringLiteral("Cover")));
     window.resize(800, 600);
     window.show();
+    // The window system maps the window; its first picture reaches the screen.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     window.repaint();
 
     std::printf("cover-shown-ms %.3f\n", sinceStart.nsecsElapsed() / 1e6);
     std::printf("window-paints %d\n", counter.paints);
+    std::printf("cover-shown-epoch-us %lld\n",
+                static_cast<long long>(
+                    std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch()).count()));
     std::fflush(stdout);
     return 0;
 }

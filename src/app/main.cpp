@@ -14,9 +14,27 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QWidget>
 
+#include <chrono>
 #include <cstdio>
-#include <cstdlib>
+
+namespace {
+
+// Counts the paint events that top-level windows receive (the start-up probe).
+class WindowPaintCounter : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) ++count;
+        return false;
+    }
+};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QElapsedTimer sinceStart;
@@ -40,21 +58,36 @@ int main(int argc, char* argv[]) {
     torqa::options::InstallOptionsWindow();
 
     // With TORQA_STARTUP_PROBE set, the program reports how long it took until
-    // the cover page was on screen and ends there (the start-up benchmark and
-    // the tests that run the program use it). Nobody can answer a message box
-    // in such a run, so messages go to standard error.
+    // the cover page was on screen and how many paints its windows took until
+    // then, and ends there through the normal close of the main window, so its
+    // settings are stored and the working item table is deleted (the start-up
+    // benchmark and the tests that run the program use it). Nobody can answer a
+    // message box in such a run, so messages go to standard error.
+    const bool probe = qEnvironmentVariableIsSet("TORQA_STARTUP_PROBE");
+    WindowPaintCounter paints;
     torqa::shell::StartupOptions options;
-    if (qEnvironmentVariableIsSet("TORQA_STARTUP_PROBE")) {
+    if (probe) {
         torqa::platform::SetMessageService(nullptr);
+        app.installEventFilter(&paints);
+        options.endAfterCover = true;
         options.onCoverShown = [&] {
             std::printf("cover-shown-ms %.3f\n", sinceStart.nsecsElapsed() / 1e6);
+            std::printf("window-paints %d\n", paints.count);
+            // The wall clock, for the benchmark to measure from the launch.
+            std::printf("cover-shown-epoch-us %lld\n",
+                        static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                                   std::chrono::system_clock::now().time_since_epoch())
+                                                   .count()));
             std::fflush(stdout);
-            std::_Exit(0);
         };
     }
     const QString commandLine = torqa::shell::CommandLinePath(QCoreApplication::arguments());
     std::unique_ptr<torqa::shell::Pai> pai = torqa::shell::RunStartup(commandLine, options);
     if (!pai) return 1;
+    if (probe) {
+        app.removeEventFilter(&paints);
+        return pai->close() ? 0 : 1;
+    }
     // Logout, shutdown and SIGTERM run the close sequence too.
     torqa::shell::HandleSessionEnd(*pai);
     return app.exec();

@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QScreen>
 
@@ -94,8 +96,14 @@ int Splash::Py(int twips) const { return static_cast<int>(RoundHalfEven(twips / 
 
 int Splash::GradientTop() const { return imageLogo_->y() + imageLogo_->height(); }
 
-void Splash::paintEvent(QPaintEvent*) {
-    QPainter p(this);
+// The background (white, the gradient band below the logo, the border) is
+// drawn once into a picture; a paint copies the part it needs, so the
+// progress steps repaint only the bar's area at little cost.
+QPixmap Splash::Background() const {
+    const qreal ratio = devicePixelRatioF();
+    QPixmap picture(size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    QPainter p(&picture);
     p.fillRect(rect(), Qt::white);
     const int top = GradientTop();
     const int n = height() - top;
@@ -106,11 +114,22 @@ void Splash::paintEvent(QPaintEvent*) {
     p.setPen(kSplashBorderColour);
     p.setBrush(Qt::NoBrush);
     p.drawRect(0, 0, width() - 1, height() - 1);
+    return picture;
+}
+
+void Splash::paintEvent(QPaintEvent* event) {
+    if (background_.isNull() || background_.deviceIndependentSize().toSize() != size() ||
+        !qFuzzyCompare(background_.devicePixelRatio(), devicePixelRatioF()))
+        background_ = Background();
+    QPainter p(this);
+    const QRect r = event->rect();
+    p.drawPixmap(r, background_, QRectF(QPointF(r.topLeft()) * background_.devicePixelRatio(),
+                                        QSizeF(r.size()) * background_.devicePixelRatio()));
 }
 
 void Splash::SetProgress(int value) {
+    // The bar repaints its own area at once when its value changes visibly.
     progress_->setValue(value);
-    if (isVisible()) repaint();
 }
 
 int Splash::Progress() const { return progress_->value(); }
@@ -122,8 +141,7 @@ void Splash::ShowAndPaint() {
         move(g.center() - rect().center());
     }
     show();
-    repaint();
-    // Let the window system map the window so the first picture reaches the screen.
+    // The window system maps the window and asks for its first picture.
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     repaint();
 }

@@ -4,6 +4,7 @@
 // a blue border. It is shown before the language file is chosen, so its texts
 // are fixed English.
 
+#include <QPixmap>
 #include <QWidget>
 
 class QLabel;
@@ -17,7 +18,7 @@ public:
     // Builds the window at the given screen metrics (twips per pixel).
     explicit Splash(float twipsPerPixelX = 15.0f, float twipsPerPixelY = 15.0f);
 
-    // Sets the progress bar and repaints at once (no events run during start-up).
+    // Sets the progress bar, which repaints at once (no events run during start-up).
     void SetProgress(int value);
     int Progress() const;
     int ProgressMaximum() const;
@@ -35,10 +36,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QPixmap Background() const;
     int Px(int twips) const;
     int Py(int twips) const;
 
     float tppX_, tppY_;
+    QPixmap background_;
     QLabel* imageLogo_ = nullptr;
     QLabel* imageTitulo_ = nullptr;
     QLabel* labelEdicao_ = nullptr;

@@ -68,6 +68,7 @@ std::unique_ptr<Pai> RunStartup(const QString& commandLine, const StartupOptions
     splash.reset();
     if (ReportPage* page = pai->ActivePage()) page->repaint();
     if (options.onCoverShown) options.onCoverShown();
+    if (options.endAfterCover) return pai;
 
     CompleteStartup(*pai, commandLine);
     return pai;

@@ -20,6 +20,9 @@ struct StartupOptions {
     std::function<void(int)> onProgress;
     // Told when the cover page has been shown (before the project is opened).
     std::function<void()> onCoverShown;
+    // Ends the start-up once the cover page is shown: no project is opened and
+    // no tip is shown (the start-up probe measures up to the cover page).
+    bool endAfterCover = false;
 };
 
 // The command line as one path: the arguments after the program's name joined

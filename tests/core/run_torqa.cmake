@@ -1,9 +1,11 @@
 # Runs the torqa executable in a private folder layout and checks its exit code.
 # The tests set TORQA_STARTUP_PROBE: the program ends once its cover page is shown,
-# and messages go to standard error instead of a window.
+# through its normal close, and messages go to standard error instead of a window.
+# The run has a temporary folder of its own, which must be empty afterwards (the
+# working item table lives there while the program runs).
 #   -DTORQA_EXE=<path> -DWORK=<folder> -DLANGUAGES=<folder or empty> -DEXPECT=zero|nonzero
 file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}/bin" "${WORK}/config")
+file(MAKE_DIRECTORY "${WORK}/bin" "${WORK}/config" "${WORK}/tmp")
 file(COPY "${TORQA_EXE}" DESTINATION "${WORK}/bin")
 if(LANGUAGES)
   file(COPY "${LANGUAGES}" DESTINATION "${WORK}/bin")
@@ -16,6 +18,11 @@ endif()
 get_filename_component(_exe_name "${TORQA_EXE}" NAME)
 set(ENV{XDG_CONFIG_HOME} "${WORK}/config")
 set(ENV{HOME} "${WORK}")
+set(ENV{TMPDIR} "${WORK}/tmp")
+# Qt would make its runtime folder in the temporary folder when none is set.
+file(MAKE_DIRECTORY "${WORK}/runtime")
+file(CHMOD "${WORK}/runtime" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+set(ENV{XDG_RUNTIME_DIR} "${WORK}/runtime")
 execute_process(COMMAND "${WORK}/bin/${_exe_name}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message(STATUS "exit code ${rc}\n${out}${err}")
 if(EXPECT STREQUAL "zero" AND NOT rc EQUAL 0)
@@ -28,4 +35,11 @@ if(EXPECT STREQUAL "nonzero")
   if(NOT err MATCHES "No valid language file available!")
     message(FATAL_ERROR "the fixed language-file message was not shown")
   endif()
+endif()
+if(EXPECT STREQUAL "zero" AND NOT out MATCHES "cover-shown-ms [0-9.]+\nwindow-paints [0-9]+")
+  message(FATAL_ERROR "the start-up probe did not report the cover page")
+endif()
+file(GLOB _left_behind "${WORK}/tmp/*")
+if(_left_behind)
+  message(FATAL_ERROR "the run left files in its temporary folder: ${_left_behind}")
 endif()

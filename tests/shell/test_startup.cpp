@@ -12,6 +12,9 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QProgressBar>
+#include <QScreen>
 #include <QTemporaryDir>
 
 using namespace torqa;
@@ -30,6 +33,29 @@ std::vector<std::string> RunAndRecord(RecordingServices& services, const QString
     if (keep) *keep = std::move(pai);
     return services.calls;
 }
+
+// Records the paint events a window receives and the area they cover.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget* window) : window_(window) { window->installEventFilter(this); }
+    int paints = 0;
+    QRegion area;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Paint) {
+            ++paints;
+            area += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+// What the screen shows of a window.
+QImage OnScreen(QWidget& w) { return w.screen()->grabWindow(w.winId()).toImage(); }
 
 }  // namespace
 
@@ -191,4 +217,31 @@ TEST(Splash, DrawingAndTexts) {
     EXPECT_EQ(img.pixelColor(5, 60), QColor(255, 255, 255));  // above the band: white
     splash.SetProgress(7);
     EXPECT_EQ(splash.Progress(), 7);
+}
+
+TEST(Splash, EachProgressStepReachesTheScreenRepaintingOnlyTheBar) {
+    torqa::testing::TestApp();
+    Splash splash(15.0f, 15.0f);
+    splash.ShowAndPaint();
+    const auto* bar = splash.findChild<QProgressBar*>();
+    ASSERT_NE(bar, nullptr);
+    const QRect barArea = bar->geometry();
+    QImage shown = OnScreen(splash);
+    ASSERT_EQ(shown.size(), splash.size());
+    const QImage gradientBefore = shown.copy(5, 200, 1, 40);
+    for (int v = 1; v <= 10; ++v) {
+        PaintRecorder recorder(&splash);
+        splash.SetProgress(v);
+        // Painted at once, without events running, and no more than the bar's area.
+        EXPECT_GE(recorder.paints, 1) << v;
+        EXPECT_LE(recorder.paints, 1) << v;
+        EXPECT_TRUE(QRegion(barArea).contains(recorder.area.boundingRect())) << v;
+        const QImage now = OnScreen(splash);
+        EXPECT_NE(now.copy(barArea), shown.copy(barArea)) << "step " << v << " shows on the bar";
+        EXPECT_EQ(now.copy(5, 200, 1, 40), gradientBefore) << "the gradient stays as it was";
+        shown = now;
+    }
+    // The background under the bar is the splash's own: white above the band, gradient in it.
+    EXPECT_EQ(shown.pixelColor(5, 60), QColor(255, 255, 255));
+    EXPECT_EQ(shown.pixelColor(5, 247), SplashGradientColour(119, 249 - splash.GradientTop()));
 }
