@@ -43,8 +43,15 @@ const std::vector<DrawStep>& DrawSteps() {
         DrawCentreDistanceTexts,
         DrawDeflectionText,
         DrawSpanLengthTexts,
-        Nothing,  // 30
-        Nothing, Nothing, Nothing, Nothing, Nothing, Nothing, Nothing, Nothing, Nothing, Nothing,  // 31 - 40
+        DrawInclinationText,  // 30
+        DrawScaleText,
+        DrawSpanAngleTexts,
+        DrawDeflectionForceText,
+        DrawPulleyWeightTexts,
+        DrawStaticLoadTexts,  // 35
+        DrawDynamicLoadTexts,
+        DrawStaticTensionTexts,
+        Nothing, Nothing, Nothing,  // 38 - 40
         Nothing, Nothing, Nothing, Nothing,  // 41 - 44
         DrawEnd,  // 45
     };

@@ -1,6 +1,6 @@
 // Renders drawings into PNG files for a person to look at:
 //   torqa-render primitives OUTDIR   the drawing primitives, lighting on and off
-//   torqa-render drives OUTDIR FILE.tqa...   every item of the projects, drive and tensioning
+//   torqa-render drives OUTDIR [--language=FILE.lng] FILE.tqa...   every item of the projects, drive and tensioning
 //                                         views, at 1280 x 1024
 #include "core/Settings.h"
 #include "drawing/DrawDrive.h"
@@ -157,10 +157,18 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: torqa-render primitives|drives OUTDIR [FILE.tqa...]\n");
+        std::fprintf(stderr, "usage: torqa-render primitives|drives OUTDIR [--language=FILE.lng] [FILE.tqa...]\n");
         return 2;
     }
     UseDefaultDrawingSettings();
+    // The texts come from a language file: English unless --language=FILE is given.
+    QStringList rest = args.mid(3);
+    torqa::core::AppSettings().IdiomaArquivo = QStringLiteral(TORQA_BIN_DIR) + QStringLiteral("/Languages/English.lng");
+    for (int i = rest.size() - 1; i >= 0; --i)
+        if (rest[i].startsWith(QStringLiteral("--language="))) {
+            torqa::core::AppSettings().IdiomaArquivo = rest[i].mid(11);
+            rest.removeAt(i);
+        }
     const QString folder = args.at(2);
     if (!QDir().mkpath(folder)) {
         std::fprintf(stderr, "cannot make %s\n", qPrintable(folder));
@@ -168,7 +176,7 @@ int main(int argc, char* argv[]) {
     }
     if (args.at(1) == QStringLiteral("primitives")) return RenderPrimitives(folder);
     if (args.at(1) == QStringLiteral("drives")) {
-        QStringList projects = args.mid(3);
+        QStringList projects = rest;
         if (projects.isEmpty())
             projects = {QStringLiteral(TORQA_BIN_DIR) + QStringLiteral("/Kelvo Torqa Sample.tqa"),
                         QStringLiteral(TORQA_SOURCE_DIR) + QStringLiteral("/tests/data/tools/mixed_families.tqa")};
