@@ -7,10 +7,6 @@
 namespace torqa::drawing {
 namespace {
 
-// Steps whose elements other parts of the drawing add (dimensions, forces,
-// texts and icons) draw nothing yet.
-void Nothing(const DrawContext&) {}
-
 }  // namespace
 
 const std::vector<DrawStep>& DrawSteps() {
@@ -51,8 +47,13 @@ const std::vector<DrawStep>& DrawSteps() {
         DrawStaticLoadTexts,  // 35
         DrawDynamicLoadTexts,
         DrawStaticTensionTexts,
-        Nothing, Nothing, Nothing,  // 38 - 40
-        Nothing, Nothing, Nothing, Nothing,  // 41 - 44
+        DrawBeltForceTexts,  // 38
+        DrawBeltDesignation,
+        DrawDrivenShaftTexts,  // 40
+        DrawDriverShaftTexts,
+        DrawDrivenPulleyTexts,
+        DrawDriverPulleyTexts,
+        DrawPowerTexts,  // 44
         DrawEnd,  // 45
     };
     return steps;

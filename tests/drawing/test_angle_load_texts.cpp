@@ -237,7 +237,7 @@ TEST_F(AngleLoadTextsTest, StaticTensionBesideTheTightSpan) {
 TEST(DrawingLanguageKeys, PresentInBothLanguageFiles) {
     for (const char* file : {"English.lng", "Portugues.lng"}) {
         core::AppSettings().IdiomaArquivo = QStringLiteral(TORQA_SOURCE_DIR "/resources/Languages/") + QString::fromLatin1(file);
-        for (const auto& [section, key] : {std::pair{"lst", 59410LL}, {"lst", 59411LL}, {"lbl", 5921222LL}, {"lbl", 5921231LL}}) {
+        for (const auto& [section, key] : {std::pair{"lst", 59410LL}, {"lst", 59411LL}, {"lbl", 5921221LL}, {"lbl", 5921222LL}, {"lbl", 5921231LL}}) {
             const QString text = core::Translate(QString::fromLatin1(section), key);
             EXPECT_FALSE(text.contains(QChar(0x2022))) << file << " " << section << " " << key;
             EXPECT_FALSE(text.isEmpty());
