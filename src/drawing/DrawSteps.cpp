@@ -7,10 +7,6 @@
 namespace torqa::drawing {
 namespace {
 
-// Steps whose elements other parts of the drawing add (dimensions, forces,
-// texts and icons) draw nothing yet.
-void Nothing(const DrawContext&) {}
-
 }  // namespace
 
 const std::vector<DrawStep>& DrawSteps() {
@@ -43,9 +39,21 @@ const std::vector<DrawStep>& DrawSteps() {
         DrawCentreDistanceTexts,
         DrawDeflectionText,
         DrawSpanLengthTexts,
-        Nothing,  // 30
-        Nothing, Nothing, Nothing, Nothing, Nothing, Nothing, Nothing, Nothing, Nothing, Nothing,  // 31 - 40
-        Nothing, Nothing, Nothing, Nothing,  // 41 - 44
+        DrawInclinationText,  // 30
+        DrawScaleText,
+        DrawSpanAngleTexts,
+        DrawDeflectionForceText,
+        DrawPulleyWeightTexts,
+        DrawStaticLoadTexts,  // 35
+        DrawDynamicLoadTexts,
+        DrawStaticTensionTexts,
+        DrawBeltForceTexts,  // 38
+        DrawBeltDesignation,
+        DrawDrivenShaftTexts,  // 40
+        DrawDriverShaftTexts,
+        DrawDrivenPulleyTexts,
+        DrawDriverPulleyTexts,
+        DrawPowerTexts,  // 44
         DrawEnd,  // 45
     };
     return steps;

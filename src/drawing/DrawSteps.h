@@ -75,6 +75,33 @@ void DrawTensionerTexts(const DrawContext& c);       // step 26
 void DrawCentreDistanceTexts(const DrawContext& c);  // step 27
 void DrawDeflectionText(const DrawContext& c);       // step 28
 void DrawSpanLengthTexts(const DrawContext& c);      // step 29
+void DrawInclinationText(const DrawContext& c);      // step 30
+void DrawScaleText(const DrawContext& c);            // step 31
+void DrawSpanAngleTexts(const DrawContext& c);       // step 32
+void DrawDeflectionForceText(const DrawContext& c);  // step 33
+void DrawPulleyWeightTexts(const DrawContext& c);    // step 34
+void DrawStaticLoadTexts(const DrawContext& c);      // step 35
+void DrawDynamicLoadTexts(const DrawContext& c);     // step 36
+void DrawStaticTensionTexts(const DrawContext& c);   // step 37
+void DrawBeltForceTexts(const DrawContext& c);      // step 38
+void DrawBeltDesignation(const DrawContext& c);     // step 39
+void DrawDrivenShaftTexts(const DrawContext& c);    // step 40
+void DrawDriverShaftTexts(const DrawContext& c);    // step 41
+void DrawDrivenPulleyTexts(const DrawContext& c);   // step 42
+void DrawDriverPulleyTexts(const DrawContext& c);   // step 43
+void DrawPowerTexts(const DrawContext& c);          // step 44
+// The speed ratio "1:r" or "r:1" with three significant digits; empty for a ratio of 0.
+QString SpeedRatioText(double ratio);
+// An arc of contact in degrees with one decimal and "°".
+QString ArcText(double radians);
+// Angle in degrees rounded to the decimals, the user's separator, no trailing zeros, then "°".
+QString AngleText(double radians, int decimals);
+// A force in the user's force unit and digits, with its unit.
+QString ForceText(double newtons);
+// "1:" and the ratio, or the inverse and ":1", two decimals always; "0:0" for no scale.
+QString ScaleRatioText(double ratio);
+// The direction of the span line whose outward normal is given (one-sided wraps).
+double SpanLineAngle(const DrawLayout& layout, double normal);
 // Whether the centre-distance text of this size is printed on the background colour.
 bool CentreDistanceOpaque(const DrawContext& c, const QSizeF& size);
 

@@ -127,8 +127,10 @@ TEST_F(DrawDriveTest, AFailingStatementIsSkippedAndTheBusyFlagStillClears) {
         fresh.failAtCall = failAt;
         DrawDrive(fresh, label, record);
         EXPECT_FALSE(DrawingBusyFlag());
-        // Only the failing statement is missing: everything after it was drawn.
-        EXPECT_EQ(fresh.calls.size() + 1, all);
+        // At most the failing statement is missing (a refused set-up of the current
+        // point leaves no call out): everything after it was drawn.
+        EXPECT_GE(fresh.calls.size() + 1, all);
+        EXPECT_LE(fresh.calls.size(), all);
     }
 }
 

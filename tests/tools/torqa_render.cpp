@@ -1,6 +1,6 @@
 // Renders drawings into PNG files for a person to look at:
 //   torqa-render primitives OUTDIR   the drawing primitives, lighting on and off
-//   torqa-render drives OUTDIR FILE.tqa...   every item of the projects, drive and tensioning
+//   torqa-render drives OUTDIR [--language=FILE.lng] FILE.tqa...   every item of the projects, drive and tensioning
 //                                         views, at 1280 x 1024
 #include "core/Settings.h"
 #include "drawing/DrawDrive.h"
@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPainter>
 
 #include <cmath>
 #include <cstdio>
@@ -87,7 +88,30 @@ int RenderPrimitives(const QString& folder) {
     return 0;
 }
 
+// Status icons for looking at: a disc in the level's colour with a mark.
+class ToolIcons final : public StatusIconSource {
+public:
+    QImage Picture(int sizeDigit, const QString& key) const override {
+        const int size = StatusIconSize(sizeDigit);
+        QImage image(size, size, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor colour = key.startsWith(QStringLiteral("Erro")) ? QColor(200, 30, 30)
+                              : key.startsWith(QStringLiteral("Exclama")) ? QColor(230, 170, 0)
+                                                                          : QColor(30, 150, 60);
+        p.setBrush(colour);
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(1, 1, size - 2, size - 2);
+        p.setPen(QPen(Qt::white, size / 8.0));
+        p.drawLine(QPointF(size * 0.3, size * 0.5), QPointF(size * 0.7, size * 0.5));
+        return image;
+    }
+};
+
 int RenderDrives(const QString& folder, const QStringList& projects) {
+    static ToolIcons icons;
+    SetStatusIconSource(&icons);
     if (!torqa::project::OpenWorkingDatabase(QStringLiteral(TORQA_BIN_DIR), QString())) {
         std::fprintf(stderr, "cannot open the working item table\n");
         return 1;
@@ -111,19 +135,22 @@ int RenderDrives(const QString& folder, const QStringList& projects) {
             } catch (const torqa::CalculationError& e) {
                 std::printf("%s item %d: %s (drawn as far as computed)\n", qPrintable(base), n, e.description().c_str());
             }
-            for (bool tensioning : {false, true}) {
-                // As the report pages do: the style, then the style without icons.
+            // The drive and tensioning pages, then the selector's drive view with its icons.
+            for (const char* view : {"drive", "tension", "selector"}) {
+                const bool tensioning = QByteArray(view) == "tension";
                 ApplyCadStyle(surface, label);
                 auto& avisos = torqa::core::AppSettings().CadAvisos;
                 const QString kept = avisos;
-                avisos[0] = QLatin1Char('0');
-                ApplyCadStyle(surface, label);
-                avisos = kept;
+                if (QByteArray(view) != "selector") {
+                    // As the report pages do: the style, then the style without icons.
+                    avisos[0] = QLatin1Char('0');
+                    ApplyCadStyle(surface, label);
+                    avisos = kept;
+                }
                 TensioningDrawingMode() = tensioning;
                 DrawDrive(surface, label, record);
                 TensioningDrawingMode() = false;
-                const QString path = QDir(folder).filePath(
-                    QStringLiteral("%1-item%2-%3.png").arg(base).arg(n).arg(tensioning ? "tension" : "drive"));
+                const QString path = QDir(folder).filePath(QStringLiteral("%1-item%2-%3.png").arg(base).arg(n).arg(view));
                 if (!surface.Image().save(path)) ++failures;
                 std::printf("%s\n", qPrintable(path));
             }
@@ -157,10 +184,18 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: torqa-render primitives|drives OUTDIR [FILE.tqa...]\n");
+        std::fprintf(stderr, "usage: torqa-render primitives|drives OUTDIR [--language=FILE.lng] [FILE.tqa...]\n");
         return 2;
     }
     UseDefaultDrawingSettings();
+    // The texts come from a language file: English unless --language=FILE is given.
+    QStringList rest = args.mid(3);
+    torqa::core::AppSettings().IdiomaArquivo = QStringLiteral(TORQA_BIN_DIR) + QStringLiteral("/Languages/English.lng");
+    for (int i = rest.size() - 1; i >= 0; --i)
+        if (rest[i].startsWith(QStringLiteral("--language="))) {
+            torqa::core::AppSettings().IdiomaArquivo = rest[i].mid(11);
+            rest.removeAt(i);
+        }
     const QString folder = args.at(2);
     if (!QDir().mkpath(folder)) {
         std::fprintf(stderr, "cannot make %s\n", qPrintable(folder));
@@ -168,7 +203,7 @@ int main(int argc, char* argv[]) {
     }
     if (args.at(1) == QStringLiteral("primitives")) return RenderPrimitives(folder);
     if (args.at(1) == QStringLiteral("drives")) {
-        QStringList projects = args.mid(3);
+        QStringList projects = rest;
         if (projects.isEmpty())
             projects = {QStringLiteral(TORQA_BIN_DIR) + QStringLiteral("/Kelvo Torqa Sample.tqa"),
                         QStringLiteral(TORQA_SOURCE_DIR) + QStringLiteral("/tests/data/tools/mixed_families.tqa")};
