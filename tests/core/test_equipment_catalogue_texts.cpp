@@ -55,10 +55,15 @@ FileLayout ReadLayout(const QString& path) {
     return layout;
 }
 
-QStringList Numbers(int count) {
+// "1,2,…,count", the key list a section must have.
+std::string Numbers(int count) {
     QStringList keys;
     for (int i = 1; i <= count; ++i) keys << QString::number(i);
-    return keys;
+    return keys.join(QLatin1Char(',')).toStdString();
+}
+
+std::string KeysOf(const FileLayout& layout, const QString& section) {
+    return layout.keys.value(section).join(QLatin1Char(',')).toStdString();
 }
 
 class CatalogueTexts : public ::testing::TestWithParam<const char*> {
@@ -92,7 +97,7 @@ TEST_P(CatalogueTexts, EveryApplicationHasADistinctName) {
         EXPECT_FALSE(seen.contains(name)) << GetParam() << " application " << n << " repeats " << name.toStdString();
         seen.insert(name);
     }
-    EXPECT_EQ(core::ReadIniString(path, ind, QString::number(kEquipmentApplicationCount + 1)), QString());
+    EXPECT_EQ(core::ReadIniString(path, ind, QString::number(kEquipmentApplicationCount + 1)).toStdString(), "");
 }
 
 TEST_P(CatalogueTexts, EveryTypeHasANameAndNoNameRepeatsWithinItsApplication) {
@@ -111,7 +116,7 @@ TEST_P(CatalogueTexts, EveryTypeHasANameAndNoNameRepeatsWithinItsApplication) {
             // No access-key marker: the name is shown as it stands in lists and on the report.
             EXPECT_FALSE(name.contains(QLatin1Char('&'))) << GetParam() << " " << section.toStdString() << " " << i;
         }
-        EXPECT_EQ(core::ReadIniString(path, section, QString::number(k + 1)), QString())
+        EXPECT_EQ(core::ReadIniString(path, section, QString::number(k + 1)).toStdString(), "")
             << GetParam() << " " << section.toStdString() << " has more types than its digit string";
         total += k;
     }
@@ -124,11 +129,11 @@ TEST_P(CatalogueTexts, EachSectionOccursOnceAndHoldsExactlyTheCatalogueKeys) {
     EXPECT_TRUE(layout.crlfOnly) << GetParam();
     // A second copy of a section would be ignored by the program (the first one wins).
     EXPECT_EQ(layout.sectionCount.value(QStringLiteral("ind")), 1) << GetParam();
-    EXPECT_EQ(layout.keys.value(QStringLiteral("ind")), Numbers(kEquipmentApplicationCount)) << GetParam();
+    EXPECT_EQ(KeysOf(layout, QStringLiteral("ind")), Numbers(kEquipmentApplicationCount)) << GetParam();
     for (int n = 1; n <= kEquipmentApplicationCount; ++n) {
         const QString section = QString::fromStdString(EquipmentTypeSection(n));
         EXPECT_EQ(layout.sectionCount.value(section), 1) << GetParam() << " " << section.toStdString();
-        EXPECT_EQ(layout.keys.value(section), Numbers(EquipmentTypeCount(n)))
+        EXPECT_EQ(KeysOf(layout, section), Numbers(EquipmentTypeCount(n)))
             << GetParam() << " " << section.toStdString();
     }
 }
