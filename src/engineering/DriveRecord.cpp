@@ -1,5 +1,6 @@
 #include "engineering/DriveRecord.h"
 
+#include "engineering/EquipmentCatalogue.h"
 #include "engineering/TextSource.h"
 
 namespace torqa {
@@ -175,9 +176,10 @@ void BuildDisplayTexts(DriveRecord& r) {
     r.DriverLoadClassText = Lst("4125", r.DriverLoadClass);
     r.DriverKeyStandardText = KeyStandardText(r.DriverKeyStandard);
     if (r.DrivenFromCatalogue) {
-        r.DrivenApplicationText = Translate("ind", std::to_string(r.DrivenApplicationIndex));
+        r.DrivenApplicationText =
+            Translate(std::string(kEquipmentApplicationSection), std::to_string(r.DrivenApplicationIndex));
         r.DrivenTypeText =
-            Translate("eqp" + std::to_string(r.DrivenApplicationIndex), std::to_string(r.DrivenTypeIndex));
+            Translate(EquipmentTypeSection(r.DrivenApplicationIndex), std::to_string(r.DrivenTypeIndex));
     }
     r.DrivenLoadClassText = Lst("4125", r.DrivenLoadClass);
     r.DrivenKeyStandardText = KeyStandardText(r.DrivenKeyStandard);

@@ -3,6 +3,7 @@
 #include "core/FileServices.h"
 #include "core/IniFile.h"
 #include "core/SystemFacts.h"
+#include "engineering/EquipmentCatalogue.h"
 #include "project/ProjectFile.h"
 
 #include <QDate>
@@ -265,6 +266,23 @@ TEST_F(ProjectFileTest, SampleProjectIsAValidProjectFileInItsOwnForm) {
                       field::Temperatura, field::Poluentes})
             EXPECT_TRUE(item[p].isValid()) << p;
     }
+}
+
+TEST_F(ProjectFileTest, SampleItemsFromTheCatalogueKeepTheCataloguesLoadClass) {
+    // The sheet forces a catalogue machine's load class; a sample that stored
+    // another one would change its service factor on the first store.
+    const auto read = ParseProjectFile(ReadBytes(kSampleFile));
+    ASSERT_EQ(read.status, ProjectFileStatus::Ok);
+    int fromCatalogue = 0;
+    for (const ItemValues& item : read.content.items) {
+        if (!item[field::EquipCadastrado].toBool()) continue;
+        ++fromCatalogue;
+        const int application = item[field::EquipAplicacaoN].toInt();
+        const int type = item[field::EquipTipoN].toInt();
+        EXPECT_EQ(item[field::EquipCarga].toInt(), torqa::EquipmentLoadClass(application, type))
+            << "application " << application << ", type " << type;
+    }
+    EXPECT_GE(fromCatalogue, 1);
 }
 
 class ProjectRoundTrip : public ProjectFileTest, public ::testing::WithParamInterface<bool> {};

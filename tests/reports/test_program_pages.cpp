@@ -5,6 +5,7 @@
 #include "ReportsTestSupport.h"
 
 #include "core/EngineBindings.h"
+#include "core/Language.h"
 #include "core/SystemFacts.h"
 #include "project/ProjectDocument.h"
 #include "project/WorkingItemSource.h"
@@ -72,6 +73,15 @@ TEST_F(ProgramPages, TheSampleProjectShowsOnTheDataPageAndTheKeysPageThroughItsI
     EXPECT_TRUE(Caption(page, "LabelM", 4).endsWith(QStringLiteral(" kW")));
     EXPECT_TRUE(Caption(page, "LabelC", 3).contains(QRegularExpression(QStringLiteral(":  \\d+$"))));
     EXPECT_EQ(page->ItemText(), Caption(page, "LabelH", 8));
+    // The first item's driven machine comes from the catalogue: application 1, type 57.
+    const QString application = core::Translate(QStringLiteral("ind"), 1);
+    const QString machine = core::Translate(QStringLiteral("eqp1"), 57);
+    EXPECT_GT(application.size(), 1);
+    EXPECT_GT(machine.size(), 1);
+    EXPECT_TRUE(Caption(page, "LabelE", 1).endsWith(QStringLiteral(":  ") + application))
+        << Caption(page, "LabelE", 1).toStdString();
+    EXPECT_TRUE(Caption(page, "LabelE", 2).endsWith(QStringLiteral(":  ") + machine))
+        << Caption(page, "LabelE", 2).toStdString();
     // The defaults of the report fonts were written into the settings by the first styling.
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(core::AppSettings().RelatFonteNome[i].isEmpty()) << i;
 
