@@ -105,9 +105,9 @@ TEST_F(FichaMotorTest, FirstOpeningShowsTheFactoryMotor) {
     const QList<QLabel*> labels = s.findChildren<QLabel*>();
     QStringList texts;
     for (const QLabel* l : labels) texts << l->text();
-    EXPECT_TRUE(texts.contains("&Standards Institution"));
+    EXPECT_TRUE(texts.contains("&Standards Body"));
     EXPECT_TRUE(texts.contains("Speed"));
-    EXPECT_TRUE(texts.contains("Key Standard (Shaft Joint)"));
+    EXPECT_TRUE(texts.contains("Shaft Key"));
     for (const QString& t : texts) EXPECT_FALSE(t.contains(QStringLiteral("•")) || t.startsWith('?')) << t.toStdString();
 }
 
