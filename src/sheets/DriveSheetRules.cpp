@@ -1,6 +1,7 @@
 #include "sheets/DriveSheetRules.h"
 
 #include "core/Units.h"
+#include "engineering/EquipmentCatalogue.h"
 #include "numeric/Numeric.h"
 
 #include <QLocale>
@@ -106,39 +107,7 @@ QString BuildNewItemText(const NewItemChoices& c) {
 
 // -- driver and driven machine -----------------------------------------------------
 
-const QString& EquipmentClassDigits(int application) {
-    static const std::array<QString, kApplicationCount> digits = {
-        QStringLiteral("1221222111112322221112232221222444444444433222212121223121224"),
-        QStringLiteral("23222323322242"),
-        QStringLiteral("223213222223"),
-        QStringLiteral("444222444222233"),
-        QStringLiteral("2233344222222222"),
-        QStringLiteral("321222123312332223332233321212121232121"),
-        QStringLiteral("232424223223222"),
-        QStringLiteral("2132233221"),
-        QStringLiteral("1321111233224332222311"),
-        QStringLiteral("3222233342323"),
-        QStringLiteral("222444333333443222233234442224344"),
-        QStringLiteral("223222"),
-        QStringLiteral("22322222333223223423222343"),
-        QStringLiteral("222122222222122212222222"),
-        QStringLiteral("121212112"),
-        QStringLiteral("3211122212222"),
-        QStringLiteral("3233323221233444443432322232322"),
-        QStringLiteral("1212212222324"),
-        QStringLiteral("1221222331222"),
-        QStringLiteral("22232222333"),
-    };
-    static const QString none;
-    if (application < 1 || application > kApplicationCount) return none;
-    return digits[static_cast<size_t>(application - 1)];
-}
-
-int EquipmentLoadClass(int application, int type) {
-    const QString& d = EquipmentClassDigits(application);
-    if (type < 1 || type > d.size()) return -1;
-    return d.at(type - 1).digitValue() - 1;
-}
+int EquipmentLoadPosition(int application, int type) { return torqa::EquipmentLoadClass(application, type) - 1; }
 
 int PrimeMoverLoadClass(int primeMover) {
     static constexpr int classes[] = {0, 0, 0, 1, 2};

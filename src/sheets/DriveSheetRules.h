@@ -73,11 +73,9 @@ QString BuildNewItemText(const NewItemChoices& c);
 
 // -- driver and driven machine -----------------------------------------------------
 
-inline constexpr int kApplicationCount = 20;
-// The load-class digits of the machine types of application n (1..20), type 1 first.
-const QString& EquipmentClassDigits(int application);
-// The load-class position (0..3) of a machine type (1-based), -1 outside.
-int EquipmentLoadClass(int application, int type);
+// The catalogue of driven machines is the engineering layer's (EquipmentCatalogue.h).
+// The load-class list position (0..3) of a machine type (1-based) of an application, -1 outside.
+int EquipmentLoadPosition(int application, int type);
 // The load-class position the catalogue forces for a prime mover (position 0..4), -1 outside.
 int PrimeMoverLoadClass(int primeMover);
 

@@ -2,6 +2,7 @@
 
 #include "core/Settings.h"
 #include "core/Units.h"
+#include "engineering/EquipmentCatalogue.h"
 #include "gui/IconRegistry.h"
 #include "gui/TextSource.h"
 #include "gui/TranslateForm.h"
@@ -15,6 +16,7 @@
 #include "sheets/SheetMessages.h"
 #include "sheets/SheetState.h"
 #include "sheets/SpinnerField.h"
+#include "sheets/motor/FichaMotor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,8 +43,6 @@ constexpr int kRowStep = 720;         // rows of the belts and pulleys tab
 constexpr int kMachineRowStep = 615;  // rows of the motor and driven machine tab
 constexpr int kFieldLeft = 720;       // labels and fields; the 32-pixel picture stands at 120
 constexpr int kImageLeft = 120;
-
-FichaEntrada::MotorSheetOpener gMotorSheetOpener = nullptr;
 
 void Beep() { platform::CurrentBeeper().Beep(platform::kBeepDefault); }
 
@@ -99,12 +99,12 @@ int NumberIndex(T t) {
 
 }  // namespace
 
-void FichaEntrada::SetMotorSheetOpener(MotorSheetOpener opener) { gMotorSheetOpener = opener; }
 
 FichaEntrada::FichaEntrada(QWidget* owner) : InputSheet(owner, 9495, 6735) {
     setObjectName(QStringLiteral("FichaEntrada"));
     setProperty("tag", QStringLiteral("41"));
     setWindowTitle(QStringLiteral("Dados da Transmissão"));
+    motorSheet_ = std::make_unique<MotorSheetLauncher>(*this, this);
     project::ProjectDocument& doc = project::Document();
     // 1. A sheet opened on a project without items adds one.
     if (doc.CurrentItemNumber < 1) doc.AddingItem = true;
@@ -135,7 +135,10 @@ FichaEntrada::FichaEntrada(QWidget* owner) : InputSheet(owner, 9495, 6735) {
     OpenOnTab(DriveSheetTab(), adding_);
 }
 
-FichaEntrada::~FichaEntrada() = default;
+FichaEntrada::~FichaEntrada() {
+    // The motor sheet is a child window that refers to this sheet: it goes first.
+    if (motorSheet_) delete motorSheet_->Kept();
+}
 
 // -- building -----------------------------------------------------------------------
 
@@ -576,11 +579,9 @@ void FichaEntrada::PrepareDriveSheet() {
     toolbarMotorBank_->setIconSize(QSize(24, 24));
     motorBank_->setIcon(QIcon(gui::CurrentIcons().Picture(gui::ImageList::Icons24, QStringLiteral("Banco"))));
     PlaceBeside(toolbarMotorBank_, textMotorModel_);
-    // 8. Key standards.
+    // 8. Key standards, the same entries as the motor sheet's.
     QComboBox* motorKey = ChoiceCombo(C::MotorKey);
-    const QString keyText = QStringLiteral(" - ") + Lst(41281);
-    motorKey->addItems({Lst(41280), QStringLiteral("ISO R773") + keyText, QStringLiteral("DIN 6885-1") + keyText,
-                        QStringLiteral("ANSI B17.1") + keyText});
+    motorKey->addItems(MotorKeyStandardTexts());
     motorKey->setCurrentIndex(-1);
     // 9. Machine pictures.
     SetImage(QStringLiteral("ImageEquipAplicação"), QStringLiteral("Aplicação"));
@@ -597,7 +598,8 @@ void FichaEntrada::PrepareDriveSheet() {
     equipKey->setCurrentIndex(-1);
     // 12. The applications, sorted, each with its catalogue number.
     comboApplication_->blockSignals(true);
-    for (int n = 1; n <= kApplicationCount; ++n) InsertSorted(comboApplication_, gui::Tr(QStringLiteral("ind"), n), n);
+    const QString applications = QString::fromStdString(std::string(kEquipmentApplicationSection));
+    for (int n = 1; n <= kEquipmentApplicationCount; ++n) InsertSorted(comboApplication_, gui::Tr(applications, n), n);
     comboApplication_->setCurrentIndex(-1);
     comboApplication_->blockSignals(false);
     // 13. The predefined-ratio button at the right end of the driven load class, centred on the check box.
@@ -787,6 +789,25 @@ void FichaEntrada::ResetOperatingConditions() {
 
 void FichaEntrada::CommitHistory(int i) { History(i)->RunCommand(kAddEntry); }
 
+// -- what the motor sheet writes -------------------------------------------------------
+
+QStringList FichaEntrada::MotorKeyStandardEntries() const {
+    const QComboBox* keys = ChoiceCombo(C::MotorKey);
+    QStringList entries;
+    for (int i = 0; i < keys->count(); ++i) entries << keys->itemText(i);
+    return entries;
+}
+
+void FichaEntrada::SetMotorModelText(const QString& text) { textMotorModel_->setText(text); }
+void FichaEntrada::SetMotorPowerText(const QString& text) { numbers_[0]->setText(text); }
+void FichaEntrada::SetMotorSpeedText(const QString& text) { numbers_[1]->setText(text); }
+void FichaEntrada::SetMotorShaftText(const QString& text) { numbers_[2]->setText(text); }
+
+void FichaEntrada::SetMotorKeyStandardText(const QString& text) {
+    const int position = ChoiceCombo(C::MotorKey)->findText(text, Qt::MatchExactly);
+    if (position >= 0) SetPosition(C::MotorKey, position);
+}
+
 // -- tab 1 reactions ------------------------------------------------------------------
 
 void FichaEntrada::ShowTwoStateButton(const QString& toolbar, bool second) {
@@ -909,11 +930,11 @@ void FichaEntrada::FillEquipmentTypes() {
     if (position < 0 || position == loadedApplication_) return;
     loadedApplication_ = position;
     const int n = comboApplication_->currentData().toInt();
-    const QString& digits = EquipmentClassDigits(n);
-    const QString section = QStringLiteral("eqp%1").arg(n);
+    const int types = EquipmentTypeCount(n);
+    const QString section = QString::fromStdString(EquipmentTypeSection(n));
     comboEquipType_->blockSignals(true);
     comboEquipType_->clear();
-    for (int i = 1; i <= digits.size(); ++i) InsertSorted(comboEquipType_, gui::Tr(section, i), i);
+    for (int i = 1; i <= types; ++i) InsertSorted(comboEquipType_, gui::Tr(section, i), i);
     comboEquipType_->setCurrentIndex(-1);
     comboEquipType_->blockSignals(false);
     if (comboEquipType_->count() > 0) comboEquipType_->setCurrentIndex(0);
@@ -922,7 +943,7 @@ void FichaEntrada::FillEquipmentTypes() {
 void FichaEntrada::EquipTypeChosen() {
     const int type = EquipTypeNumber();
     if (type <= 0 || ChoiceCombo(C::EquipLoad)->isEnabled()) return;
-    const int loadClass = EquipmentLoadClass(ApplicationNumber(), type);
+    const int loadClass = EquipmentLoadPosition(ApplicationNumber(), type);
     if (loadClass >= 0) SetPosition(C::EquipLoad, loadClass);
 }
 
@@ -933,9 +954,7 @@ void FichaEntrada::RatioClicked() {
     unitLabels_[3]->setEnabled(on);
 }
 
-void FichaEntrada::OpenMotorSheet() {
-    if (gMotorSheetOpener) gMotorSheetOpener(*this);
-}
+void FichaEntrada::OpenMotorSheet() { motorSheet_->Open(); }
 
 // -- tab 3 reactions ------------------------------------------------------------------
 

@@ -6,10 +6,12 @@
 
 #include "sheets/DriveItemStore.h"
 #include "sheets/InputSheet.h"
+#include "sheets/motor/MotorDriveSheet.h"
 
 #include <QHash>
 
 #include <array>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -22,9 +24,10 @@ namespace torqa::sheets {
 
 class HistoryCombo;
 class HistoryField;
+class MotorSheetLauncher;
 class SpinnerField;
 
-class FichaEntrada final : public InputSheet, public DriveSheetControls {
+class FichaEntrada final : public InputSheet, public DriveSheetControls, public MotorDriveSheetFields {
     Q_OBJECT
 public:
     // Builds and loads the sheet; the mode comes from the document's AddingItem
@@ -59,9 +62,8 @@ public:
     QPushButton* DefaultsButton() const { return commandDefaults_; }
     QLabel* UnitLabel(Text t) const;
 
-    // The motor sheet opens from the motor tab; the program installs the opener.
-    using MotorSheetOpener = void (*)(FichaEntrada& sheet);
-    static void SetMotorSheetOpener(MotorSheetOpener opener);
+    // The motor sheet of this drive sheet, kept hidden between openings.
+    MotorSheetLauncher& MotorSheet() { return *motorSheet_; }
 
     // DriveSheetControls
     int Position(Choice c) const override;
@@ -84,6 +86,14 @@ public:
                        const QString& temperature) override;
     void ResetOperatingConditions() override;
     void CommitHistory(int i) override;
+
+    // MotorDriveSheetFields: what an accepted motor sheet writes into the motor tab.
+    QStringList MotorKeyStandardEntries() const override;
+    void SetMotorModelText(const QString& text) override;
+    void SetMotorPowerText(const QString& text) override;
+    void SetMotorSpeedText(const QString& text) override;
+    void SetMotorShaftText(const QString& text) override;
+    void SetMotorKeyStandardText(const QString& text) override;
 
     // The range check of number field 1..5 (leaving it, or OK); false when it failed.
     bool ValidateDriveValue(int index);
@@ -154,6 +164,7 @@ private:
     QToolBar* toolbarMotorBank_ = nullptr;
     QAction* motorBank_ = nullptr;
     QPushButton* commandDefaults_ = nullptr;
+    std::unique_ptr<MotorSheetLauncher> motorSheet_;
 };
 
 // Shows the drive data sheet modally over the owner (Item > Add, Item > Select Data).

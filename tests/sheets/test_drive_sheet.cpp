@@ -99,7 +99,7 @@ TEST_F(DriveSheetTest, AddingOnAFreshInstallationShowsTheFactoryDefaults) {
     for (const auto& [choice, position] : expected) EXPECT_EQ(s.Position(choice), position) << static_cast<int>(choice);
     EXPECT_EQ(s.ApplicationNumber(), 1);
     EXPECT_EQ(s.EquipTypeNumber(), 8);
-    EXPECT_EQ(s.Position(C::EquipLoad), EquipmentLoadClass(1, 8));
+    EXPECT_EQ(s.Position(C::EquipLoad), EquipmentLoadPosition(1, 8));
     EXPECT_FALSE(s.ChoiceEnabled(C::MotorLoad)) << "catalogue source: the class is forced";
     EXPECT_FALSE(s.PredefinedRatio());
     EXPECT_FALSE(s.TextBox(T::EquipSpeed)->isEnabled());
@@ -183,7 +183,7 @@ TEST_F(DriveSheetTest, EveryFieldMakesTheRoundTripThroughTheItemTable) {
     EXPECT_EQ(v[f::EquipAplicacaoN].toInt(), 12);
     EXPECT_FALSE(v[f::EquipTipo].isValid());
     EXPECT_EQ(v[f::EquipTipoN].toInt(), 3);
-    EXPECT_EQ(v[f::EquipCarga].toInt(), EquipmentLoadClass(12, 3) + 1);
+    EXPECT_EQ(v[f::EquipCarga].toInt(), EquipmentLoadPosition(12, 3) + 1);
     EXPECT_TRUE(v[f::EquipRelacaoPre].toBool());
     EXPECT_DOUBLE_EQ(v[f::EquipRotacao].toDouble(), 740);
     EXPECT_DOUBLE_EQ(v[f::EquipEixo].toDouble(), 50);

@@ -1,6 +1,7 @@
 // The window-free rules of the drive data sheet: norm switching, profile
 // pictures, caption, new-item digits, the machine catalogue and number forms.
 
+#include "engineering/EquipmentCatalogue.h"
 #include "sheets/BeltProfilePictures.h"
 #include "sheets/DriveSheetRules.h"
 
@@ -86,16 +87,22 @@ TEST(DriveSheetRules, NewItemDigitGroupsAreReadOneByOne) {
     EXPECT_EQ(BuildNewItemText(NewItemChoices{}), QStringLiteral("000000000000"));
 }
 
-TEST(DriveSheetRules, TheMachineCatalogueHas396TypesWithTheirClasses) {
+TEST(DriveSheetRules, TheMachineCatalogueGivesLoadClassPositions) {
     int total = 0;
-    for (int n = 1; n <= kApplicationCount; ++n) total += static_cast<int>(EquipmentClassDigits(n).size());
+    for (int n = 1; n <= kEquipmentApplicationCount; ++n) total += EquipmentTypeCount(n);
     EXPECT_EQ(total, 396);
-    EXPECT_EQ(EquipmentClassDigits(1).size(), 61);
-    EXPECT_EQ(EquipmentClassDigits(12).size(), 6);
-    EXPECT_EQ(EquipmentLoadClass(1, 8), 0);
-    EXPECT_EQ(EquipmentLoadClass(4, 1), 3);
-    EXPECT_EQ(EquipmentLoadClass(12, 7), -1);
-    EXPECT_EQ(EquipmentClassDigits(0), QString());
+    EXPECT_EQ(EquipmentTypeCount(1), 61);
+    EXPECT_EQ(EquipmentTypeCount(12), 6);
+    // The list position is the catalogue's load class less one, for every type.
+    for (int n = 1; n <= kEquipmentApplicationCount; ++n)
+        for (int i = 1; i <= EquipmentTypeCount(n); ++i)
+            EXPECT_EQ(EquipmentLoadPosition(n, i), EquipmentLoadClassDigits(n)[static_cast<size_t>(i - 1)] - '1') << n << " " << i;
+    EXPECT_EQ(EquipmentLoadPosition(1, 8), 0);
+    EXPECT_EQ(EquipmentLoadPosition(4, 1), 3);
+    EXPECT_EQ(EquipmentLoadPosition(12, 7), -1);
+    EXPECT_EQ(EquipmentLoadPosition(12, 0), -1);
+    EXPECT_EQ(EquipmentLoadPosition(0, 1), -1);
+    EXPECT_EQ(EquipmentLoadPosition(21, 1), -1);
     EXPECT_EQ(PrimeMoverLoadClass(3), 1);
     EXPECT_EQ(PrimeMoverLoadClass(4), 2);
     EXPECT_EQ(PrimeMoverLoadClass(5), -1);

@@ -5,6 +5,7 @@
 #include "SheetsTestSupport.h"
 
 #include "core/Language.h"
+#include "engineering/EquipmentCatalogue.h"
 #include "project/RecordStore.h"
 #include "sheets/DriveSheetRules.h"
 #include "sheets/FichaEntrada.h"
@@ -94,7 +95,7 @@ TEST_F(DriveTabsTest, ApplicationsLoadTheirTypesOnlyWhenTheyChange) {
     // The alphabetically first type of laundry machines is selected with its class.
     EXPECT_EQ(s.EquipTypeCombo()->currentIndex(), 0);
     const int type = s.EquipTypeNumber();
-    EXPECT_EQ(s.Position(C::EquipLoad), EquipmentLoadClass(12, type));
+    EXPECT_EQ(s.Position(C::EquipLoad), EquipmentLoadPosition(12, type));
     QStringList shown;
     for (int i = 0; i < s.EquipTypeCombo()->count(); ++i) shown << s.EquipTypeCombo()->itemText(i);
     QStringList sorted = shown;
@@ -106,7 +107,7 @@ TEST_F(DriveTabsTest, ApplicationsLoadTheirTypesOnlyWhenTheyChange) {
     EXPECT_TRUE(s.ChoiceEnabled(C::EquipLoad));
     s.SetPosition(C::EquipLoad, 2);
     s.SetPosition(C::EquipSource, 1);
-    EXPECT_EQ(s.Position(C::EquipLoad), EquipmentLoadClass(12, type)) << "the catalogue forces it again";
+    EXPECT_EQ(s.Position(C::EquipLoad), EquipmentLoadPosition(12, type)) << "the catalogue forces it again";
 }
 
 TEST_F(DriveTabsTest, ThePredefinedRatioEnablesTheDrivenSpeed) {
@@ -410,12 +411,12 @@ TEST_F(DriveTabsTest, TheMachineCatalogueIsNamedInBothLanguageFiles) {
     for (const QString& file : {kEnglishFile, kPortugueseFile}) {
         core::AppSettings().IdiomaArquivo = file;
         QStringList applications;
-        for (int n = 1; n <= kApplicationCount; ++n) {
+        for (int n = 1; n <= kEquipmentApplicationCount; ++n) {
             const QString name = core::Translate(QStringLiteral("ind"), QString::number(n));
             EXPECT_FALSE(name.contains(QChar(0x2022))) << file.toStdString() << " ind " << n;
             applications << name;
             const QString section = QStringLiteral("eqp%1").arg(n);
-            const int k = static_cast<int>(EquipmentClassDigits(n).size());
+            const int k = EquipmentTypeCount(n);
             QStringList types;
             for (int i = 1; i <= k; ++i) {
                 const QString type = core::Translate(section, QString::number(i));
