@@ -121,6 +121,7 @@ TEST_F(DriveMotorSheetTest, OkFillsTheMotorFieldsAndCancelLeavesThem) {
     });
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(s.GetText(T::MotorModel), QStringLiteral("IEC - Three-phase, totally enclosed (IP55)"));
+    EXPECT_EQ(s.TextBox(T::MotorModel)->cursorPosition(), 0) << "the box shows the start of the model text";
     EXPECT_EQ(s.GetText(T::Power), QStringLiteral("0.75"));
     EXPECT_EQ(s.GetText(T::MotorSpeed), QStringLiteral("2900"));
     EXPECT_EQ(s.GetText(T::MotorShaft), QStringLiteral("19"));
@@ -194,6 +195,28 @@ TEST_F(DriveMotorSheetTest, TheCloseBoxChangesNothingAndTheNextOpeningStartsAnew
         EXPECT_EQ(sheet.Combo(MotorListId::Institution)->currentIndex(), 0) << "the defaults again";
         sheet.CancelButton()->click();
     });
+}
+
+TEST_F(DriveMotorSheetTest, EveryModelTextFitsTheCharacteristicsBoxInBothLanguages) {
+    // A model text longer than the box would be cut when it is handed over.
+    for (const QString& file : {kEnglishFile, kPortugueseFile}) {
+        core::AppSettings().IdiomaArquivo = file;
+        FichaEntrada s;
+        const int room = s.TextBox(T::MotorModel)->maxLength();
+        FichaMotor& m = s.MotorSheet().Sheet();
+        QComboBox* institutions = m.Combo(MotorListId::Institution);
+        for (int institution = 0; institution < institutions->count(); ++institution) {
+            const QString name = institutions->itemText(institution);
+            Pick(m, MotorListId::Institution, name);
+            const QString prefix = name.left(name.indexOf(QStringLiteral(" - ")) + 3);
+            QComboBox* types = m.Combo(MotorListId::Type);
+            ASSERT_EQ(types->count(), kMotorTypeCount);
+            for (int i = 0; i < types->count(); ++i) {
+                const QString model = prefix + types->itemText(i);
+                EXPECT_LE(model.size(), room) << file.toStdString() << ": " << model.toStdString();
+            }
+        }
+    }
 }
 
 }  // namespace
