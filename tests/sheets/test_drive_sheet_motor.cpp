@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 
@@ -35,6 +36,10 @@ protected:
         }
         store.DeleteAllRows();
         project::RefreshItemCount();
+    }
+    void TearDown() override {
+        QLocale::setDefault(QLocale::c());
+        SheetTest::TearDown();
     }
 
     // A drive sheet on its motor tab with an electric motor from the catalogue.
@@ -178,6 +183,26 @@ TEST_F(DriveMotorSheetTest, TheHandOverIsInTheUsersUnitsAndIsStoredByOk) {
     EXPECT_NEAR(store.Value(project::field::MotorEixo).toDouble(), 19, 0.001);
     EXPECT_EQ(store.Value(project::field::MotorUniao).toInt(), 2);
     EXPECT_EQ(store.Value(project::field::MotorModelo).toString(), QStringLiteral("IEC - Three-phase, totally enclosed (IP55)"));
+}
+
+TEST_F(DriveMotorSheetTest, TheHandOverWritesTheUsersDecimalComma) {
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    core::AppSettings().UnidadesMedida = QStringLiteral("2211111111");  // in, HP
+    FichaEntrada s;
+    ShowElectricMotor(s);
+    OpenMotorSheet(s, [](FichaMotor& sheet) {
+        Pick(sheet, MotorListId::PowerUnit, QStringLiteral("kW"));
+        Pick(sheet, MotorListId::PowerKw, QStringLiteral("0,75"));
+        Pick(sheet, MotorListId::Poles, QStringLiteral("2"));
+        sheet.OkButton()->click();
+    });
+    EXPECT_EQ(s.GetText(T::Power), QStringLiteral("1,0058"));
+    EXPECT_EQ(s.GetText(T::MotorSpeed), QStringLiteral("2900"));
+    EXPECT_EQ(s.GetText(T::MotorShaft), QStringLiteral("0,74803"));
+    // The range check reads them back as they were written.
+    for (int field = 1; field <= 3; ++field) EXPECT_TRUE(s.ValidateDriveValue(field)) << field;
+    EXPECT_EQ(s.GetText(T::Power), QStringLiteral("1,0058"));
+    EXPECT_EQ(s.GetText(T::MotorShaft), QStringLiteral("0,74803"));
 }
 
 TEST_F(DriveMotorSheetTest, TheCloseBoxChangesNothingAndTheNextOpeningStartsAnew) {
