@@ -99,7 +99,6 @@ int NumberIndex(T t) {
 
 }  // namespace
 
-
 FichaEntrada::FichaEntrada(QWidget* owner) : InputSheet(owner, 9495, 6735) {
     setObjectName(QStringLiteral("FichaEntrada"));
     setProperty("tag", QStringLiteral("41"));
