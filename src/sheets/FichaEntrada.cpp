@@ -99,7 +99,6 @@ int NumberIndex(T t) {
 
 }  // namespace
 
-
 FichaEntrada::FichaEntrada(QWidget* owner) : InputSheet(owner, 9495, 6735) {
     setObjectName(QStringLiteral("FichaEntrada"));
     setProperty("tag", QStringLiteral("41"));
@@ -798,7 +797,10 @@ QStringList FichaEntrada::MotorKeyStandardEntries() const {
     return entries;
 }
 
-void FichaEntrada::SetMotorModelText(const QString& text) { textMotorModel_->setText(text); }
+void FichaEntrada::SetMotorModelText(const QString& text) {
+    textMotorModel_->setText(text);
+    textMotorModel_->home(false);  // the box shows the start of the text, where the institution is
+}
 void FichaEntrada::SetMotorPowerText(const QString& text) { numbers_[0]->setText(text); }
 void FichaEntrada::SetMotorSpeedText(const QString& text) { numbers_[1]->setText(text); }
 void FichaEntrada::SetMotorShaftText(const QString& text) { numbers_[2]->setText(text); }

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 
@@ -35,6 +36,10 @@ protected:
         }
         store.DeleteAllRows();
         project::RefreshItemCount();
+    }
+    void TearDown() override {
+        QLocale::setDefault(QLocale::c());
+        SheetTest::TearDown();
     }
 
     // A drive sheet on its motor tab with an electric motor from the catalogue.
@@ -121,6 +126,7 @@ TEST_F(DriveMotorSheetTest, OkFillsTheMotorFieldsAndCancelLeavesThem) {
     });
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(s.GetText(T::MotorModel), QStringLiteral("IEC - Three-phase, totally enclosed (IP55)"));
+    EXPECT_EQ(s.TextBox(T::MotorModel)->cursorPosition(), 0) << "the box shows the start of the model text";
     EXPECT_EQ(s.GetText(T::Power), QStringLiteral("0.75"));
     EXPECT_EQ(s.GetText(T::MotorSpeed), QStringLiteral("2900"));
     EXPECT_EQ(s.GetText(T::MotorShaft), QStringLiteral("19"));
@@ -179,6 +185,26 @@ TEST_F(DriveMotorSheetTest, TheHandOverIsInTheUsersUnitsAndIsStoredByOk) {
     EXPECT_EQ(store.Value(project::field::MotorModelo).toString(), QStringLiteral("IEC - Three-phase, totally enclosed (IP55)"));
 }
 
+TEST_F(DriveMotorSheetTest, TheHandOverWritesTheUsersDecimalComma) {
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    core::AppSettings().UnidadesMedida = QStringLiteral("2211111111");  // in, HP
+    FichaEntrada s;
+    ShowElectricMotor(s);
+    OpenMotorSheet(s, [](FichaMotor& sheet) {
+        Pick(sheet, MotorListId::PowerUnit, QStringLiteral("kW"));
+        Pick(sheet, MotorListId::PowerKw, QStringLiteral("0,75"));
+        Pick(sheet, MotorListId::Poles, QStringLiteral("2"));
+        sheet.OkButton()->click();
+    });
+    EXPECT_EQ(s.GetText(T::Power), QStringLiteral("1,0058"));
+    EXPECT_EQ(s.GetText(T::MotorSpeed), QStringLiteral("2900"));
+    EXPECT_EQ(s.GetText(T::MotorShaft), QStringLiteral("0,74803"));
+    // The range check reads them back as they were written.
+    for (int field = 1; field <= 3; ++field) EXPECT_TRUE(s.ValidateDriveValue(field)) << field;
+    EXPECT_EQ(s.GetText(T::Power), QStringLiteral("1,0058"));
+    EXPECT_EQ(s.GetText(T::MotorShaft), QStringLiteral("0,74803"));
+}
+
 TEST_F(DriveMotorSheetTest, TheCloseBoxChangesNothingAndTheNextOpeningStartsAnew) {
     FichaEntrada s;
     ShowElectricMotor(s);
@@ -194,6 +220,28 @@ TEST_F(DriveMotorSheetTest, TheCloseBoxChangesNothingAndTheNextOpeningStartsAnew
         EXPECT_EQ(sheet.Combo(MotorListId::Institution)->currentIndex(), 0) << "the defaults again";
         sheet.CancelButton()->click();
     });
+}
+
+TEST_F(DriveMotorSheetTest, EveryModelTextFitsTheCharacteristicsBoxInBothLanguages) {
+    // A model text longer than the box would be cut when it is handed over.
+    for (const QString& file : {kEnglishFile, kPortugueseFile}) {
+        core::AppSettings().IdiomaArquivo = file;
+        FichaEntrada s;
+        const int room = s.TextBox(T::MotorModel)->maxLength();
+        FichaMotor& m = s.MotorSheet().Sheet();
+        QComboBox* institutions = m.Combo(MotorListId::Institution);
+        for (int institution = 0; institution < institutions->count(); ++institution) {
+            const QString name = institutions->itemText(institution);
+            Pick(m, MotorListId::Institution, name);
+            const QString prefix = name.left(name.indexOf(QStringLiteral(" - ")) + 3);
+            QComboBox* types = m.Combo(MotorListId::Type);
+            ASSERT_EQ(types->count(), kMotorTypeCount);
+            for (int i = 0; i < types->count(); ++i) {
+                const QString model = prefix + types->itemText(i);
+                EXPECT_LE(model.size(), room) << file.toStdString() << ": " << model.toStdString();
+            }
+        }
+    }
 }
 
 }  // namespace
