@@ -675,6 +675,20 @@ void OptionsWindow::LayOutOptionsDialog() {
     panel1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     panel3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
+    // The icon-size lists of the selection-window group show their longest entry;
+    // the group grows towards the "Padrão" button when they need the room.
+    {
+        QGroupBox* sel = frameCad_[3];
+        const int limit = defaults_[3]->x() - PixelsX(120);
+        int right = sel->x() + sel->width();
+        for (QComboBox* combo : {comboCadAvisos_, comboCadStatus_}) {
+            const int width = std::max(combo->width(), combo->sizeHint().width());
+            combo->resize(width, combo->height());
+            right = std::max(right, sel->x() + combo->x() + width + PixelsX(120));
+        }
+        sel->resize(std::min(right, limit) - sel->x(), sel->height());
+    }
+
     // 9. Drawing colours: eight buttons per row, one per component; the first component's captions in place.
     for (int row = 0; row < kCadColourRows; ++row) {
         QToolBar* bar = toolbarCadCor_[row];
