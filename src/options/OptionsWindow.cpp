@@ -539,6 +539,10 @@ void OptionsWindow::BuildDrawingPage() {
             item->setCheckState(Qt::Unchecked);
         }
         Place(list, 120, 2190, 2655, 2025);
+        // Long entries wrap inside the list instead of needing a horizontal scroll bar.
+        list->setWordWrap(true);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setResizeMode(QListView::Adjust);
         if (k == kCadClasses) list->setEnabled(false);  // the idler shaft's list only shows the loaded value
         listCadTermo_[k - 1] = list;
     }
