@@ -741,6 +741,17 @@ void OptionsWindow::LayOutOptionsDialog() {
     reach(labelHistorico_, textHistorico_->x());
     reach(labelRelTamanho_, comboRelTamanho_->x());
     reach(labelRelOrientacao_, comboRelOrientacao_->x());
+    // The swatches give way (narrowing, their right edges kept) to the longest colour caption.
+    {
+        int captionsRight = 0;
+        for (QLabel* l : {labelCadCor_[0], labelCadCor_[1], labelCadCor_[2], labelCadCor10_, labelCadCor20_})
+            captionsRight = std::max(captionsRight, l->x() + l->sizeHint().width() + PixelsX(30));
+        for (QLabel* swatch : cadSwatch_) {
+            const int right = swatch->x() + swatch->width();
+            const int left = std::clamp(captionsRight, swatch->x(), right - PixelsX(180));
+            swatch->setGeometry(left, swatch->y(), right - left, swatch->height());
+        }
+    }
     // The colour captions end before their swatches.
     auto upTo = [](QLabel* label, int right) { label->resize(right - label->x() - PixelsX(30), label->height()); };
     for (int row = 0; row < kCadColourRows; ++row) upTo(labelCadCor_[row], cadSwatch_[row]->x());
