@@ -37,11 +37,6 @@ void SetCharAt(QString& text, int i, QChar c, const QString& defaults) {
 QString Padded8(std::int32_t colour) { return QStringLiteral("%1").arg(colour, 8, 10, QLatin1Char('0')); }
 
 // A two-digit status text ("1" or "0", then the icon size 1..3).
-bool StatusTextValid(const QString& t) {
-    return t.size() == 2 && (t[0] == QLatin1Char('0') || t[0] == QLatin1Char('1')) && DigitAt(t, 2) >= 1 &&
-           DigitAt(t, 2) <= kIconSizeEntries;
-}
-
 std::int16_t WholePoints(double size) {
     const double r = RoundHalfEven(size);
     if (!(r >= 0 && r <= 32767)) return 0;
@@ -264,30 +259,6 @@ void StoreOptionValues(const OptionValues& v, Settings& s) {
     StoreUnits(v.units, s);
     StoreReports(v.reports, s);
     StoreDrawing(v.drawing, s);
-}
-
-bool RepairDrawingSettings(Settings& s, const FontValue& defaultFont) {
-    const bool failed = s.CadFonteNome.trimmed().isEmpty() || s.CadFonteTamanho <= 0 || !StatusTextValid(s.CadAvisos) ||
-                        !StatusTextValid(s.CadStatus);
-    if (failed) {
-        s.CadStatus = core::kDefaultCadStatus;
-        s.CadAvisos = core::kDefaultCadAvisos;
-        s.CadLuz = true;
-        s.CadFonteNome = defaultFont.name;
-        s.CadFonteNegrito = defaultFont.bold;
-        s.CadFonteItalico = defaultFont.italic;
-        s.CadFonteTamanho = WholePoints(defaultFont.size);
-        s.CadLinhas = core::kDefaultCadLinhas;
-        s.CadCorpos = core::kDefaultCadCorpos;
-        s.CadTextos = core::kDefaultCadTextos;
-        s.CadTermos = core::kDefaultCadTermos;
-        return true;
-    }
-    if (s.CadTermos.size() != kCadTermCount) {
-        s.CadTermos = core::kDefaultCadTermos;
-        return true;
-    }
-    return false;
 }
 
 // ---- defaults ------------------------------------------------------------------------------

@@ -104,7 +104,8 @@ ReportsValues LoadReports(const core::Settings& s);
 // A report font that cannot be applied (no name, no size: the settings before
 // the first styling) takes its class's default report font, size to whole points.
 void DefaultUnusableReportFonts(ReportsValues& v, const std::array<FontValue, kFontClasses>& defaultFonts);
-// The drawing settings as they are; RepairDrawingSettings runs first in the window.
+// The drawing settings as they are; the window applies them to its preview first,
+// which replaces settings the drawing cannot apply.
 DrawingValues LoadDrawing(const core::Settings& s);
 OptionValues LoadOptionValues(const core::Settings& s);
 
@@ -115,12 +116,6 @@ void StoreReports(const ReportsValues& v, core::Settings& s);
 // The colour texts are rebuilt from their defaults and then overwritten from the tags.
 void StoreDrawing(const DrawingValues& v, core::Settings& s);
 void StoreOptionValues(const OptionValues& v, core::Settings& s);
-
-// The drawing settings the drawing can apply: when the font name is empty or a
-// status text is malformed, every drawing setting takes its default (the font
-// from `defaultFont`, size to whole points); a flag text of the wrong length
-// becomes the default flags. Returns true when something was replaced.
-bool RepairDrawingSettings(core::Settings& s, const FontValue& defaultFont);
 
 // ---- "Padrão" of each page -------------------------------------------------------
 

@@ -1,5 +1,6 @@
 #include "options/OptionsWindow.h"
 
+#include "drawing/CadStyle.h"
 #include "gui/IconRegistry.h"
 #include "gui/TextSource.h"
 #include "gui/TranslateForm.h"
@@ -32,6 +33,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace torqa::options {
 
@@ -463,9 +466,7 @@ void OptionsWindow::BuildDrawingPage() {
     frameCad_[3] = Group(page, "FrameCad4", QStringLiteral("5944"), QStringLiteral("Janela de Seleção"), 0, 4440, 3975, 1095);
 
     // Preview.
-    pictureCad_ = new QWidget(frameCad_[0]);
-    pictureCad_->setObjectName(QStringLiteral("PictureCad"));
-    pictureCad_->setAutoFillBackground(true);
+    pictureCad_ = new CadPreviewPicture(frameCad_[0]);
     Place(pictureCad_, 120, 240, 2655, 2175);
     labelCad_ = Tagged(new QLabel(frameCad_[0]), "LabelCad", QStringLiteral("100"));
     labelCad_->hide();
@@ -538,6 +539,10 @@ void OptionsWindow::BuildDrawingPage() {
             item->setCheckState(Qt::Unchecked);
         }
         Place(list, 120, 2190, 2655, 2025);
+        // Long entries wrap inside the list instead of needing a horizontal scroll bar.
+        list->setWordWrap(true);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setResizeMode(QListView::Adjust);
         if (k == kCadClasses) list->setEnabled(false);  // the idler shaft's list only shows the loaded value
         listCadTermo_[k - 1] = list;
     }
@@ -665,14 +670,28 @@ void OptionsWindow::LayOutOptionsDialog() {
     }
 
     // 8. Drawing preview's status bar.
-    pictureCad_->setBackgroundRole(QPalette::Base);
     auto* panel1 = statusBarCad_->findChild<QLabel*>(QStringLiteral("Panel1"));
     auto* panel2 = statusBarCad_->findChild<QLabel*>(QStringLiteral("Panel2"));
     auto* panel3 = statusBarCad_->findChild<QLabel*>(QStringLiteral("Panel3"));
     panel2->setMinimumWidth(3);
     panel2->setFixedWidth(3);
-    panel1->setText(ok_->text().remove(QLatin1Char('&')));
-    panel3->setText(ok_->text().remove(QLatin1Char('&')));
+    // Panels 1 and 3 show the "OK" icon of the bar's size (set by the preview).
+    panel1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    panel3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    // The icon-size lists of the selection-window group show their longest entry;
+    // the group grows towards the "Padrão" button when they need the room.
+    {
+        QGroupBox* sel = frameCad_[3];
+        const int limit = defaults_[3]->x() - PixelsX(120);
+        int right = sel->x() + sel->width();
+        for (QComboBox* combo : {comboCadAvisos_, comboCadStatus_}) {
+            const int width = std::max(combo->width(), combo->sizeHint().width());
+            combo->resize(width, combo->height());
+            right = std::max(right, sel->x() + combo->x() + width + PixelsX(120));
+        }
+        sel->resize(std::min(right, limit) - sel->x(), sel->height());
+    }
 
     // 9. Drawing colours: eight buttons per row, one per component; the first component's captions in place.
     for (int row = 0; row < kCadColourRows; ++row) {
@@ -722,6 +741,17 @@ void OptionsWindow::LayOutOptionsDialog() {
     reach(labelHistorico_, textHistorico_->x());
     reach(labelRelTamanho_, comboRelTamanho_->x());
     reach(labelRelOrientacao_, comboRelOrientacao_->x());
+    // The swatches give way (narrowing, their right edges kept) to the longest colour caption.
+    {
+        int captionsRight = 0;
+        for (QLabel* l : {labelCadCor_[0], labelCadCor_[1], labelCadCor_[2], labelCadCor10_, labelCadCor20_})
+            captionsRight = std::max(captionsRight, l->x() + l->sizeHint().width() + PixelsX(30));
+        for (QLabel* swatch : cadSwatch_) {
+            const int right = swatch->x() + swatch->width();
+            const int left = std::clamp(captionsRight, swatch->x(), right - PixelsX(180));
+            swatch->setGeometry(left, swatch->y(), right - left, swatch->height());
+        }
+    }
     // The colour captions end before their swatches.
     auto upTo = [](QLabel* label, int right) { label->resize(right - label->x() - PixelsX(30), label->height()); };
     for (int row = 0; row < kCadColourRows; ++row) upTo(labelCadCor_[row], cadSwatch_[row]->x());
@@ -982,19 +1012,36 @@ void OptionsWindow::DrawCadPreview() {
         light_->setIcon(QIcon(Picture(gui::ImageList::Icons24, key)));
         light_->setProperty("shown", key);
     }
-    // The preview's background is the first component's fill colour; the status bar follows its check box.
-    QPalette pal = pictureCad_->palette();
-    pal.setColor(QPalette::Window, ColourOf(ColourTagValue(cadColour_[1][0]->property("value").toString())));
-    pal.setColor(QPalette::Base, pal.color(QPalette::Window));
-    pictureCad_->setPalette(pal);
-    const int statusHeight = (checkCadStatus_->isChecked() && comboCadStatus_->currentIndex() >= 0)
-                                 ? CadStatusBarHeight(IconPixels(comboCadStatus_->currentIndex()))
-                                 : 0;
+    // The status bar: as tall as its icons and 4 pixels, its outer panels showing the "OK" icon.
+    static constexpr std::array<gui::ImageList, kIconSizeEntries> lists{
+        gui::ImageList::Icons16, gui::ImageList::Icons24, gui::ImageList::Icons32};
+    const int statusEntry = comboCadStatus_->currentIndex();
+    int statusHeight = statusBarCad_->height();
+    if (statusEntry >= 0) {
+        statusHeight = CadStatusBarHeight(IconPixels(statusEntry));
+        const QPixmap ok = Picture(lists[statusEntry], QStringLiteral("OK"));
+        for (const char* name : {"Panel1", "Panel3"})
+            if (auto* panel = statusBarCad_->findChild<QLabel*>(QLatin1String(name))) panel->setPixmap(ok);
+    }
+    // The picture gives way to the status bar when the bar is shown.
+    const bool statusShown = checkCadStatus_->isChecked();
     int pictureHeight = frameCad_[0]->height() - PixelsY(480);
-    if (checkCadStatus_->isChecked()) pictureHeight -= statusHeight + 2;
-    pictureCad_->resize(pictureCad_->width(), pictureHeight);
-    statusBarCad_->setGeometry(pictureCad_->x(), pictureCad_->y() + pictureHeight + 2, pictureCad_->width(), statusHeight);
-    statusBarCad_->setVisible(checkCadStatus_->isChecked());
+    if (statusShown) pictureHeight -= statusHeight + 2;
+    pictureCad_->resize(pictureCad_->width(), std::max(1, pictureHeight));
+    statusBarCad_->setGeometry(pictureCad_->x(), pictureCad_->y() + pictureCad_->height() + 2, pictureCad_->width(),
+                               statusHeight);
+    statusBarCad_->setVisible(statusShown);
+
+    // The drawing in the colours, font and lighting being edited.
+    CadPreviewStyle style;
+    style.light = light_->isChecked();
+    for (int row = 0; row < kCadColourRows; ++row)
+        for (int j = 0; j < kCadClasses; ++j)
+            style.colours[row][j] = ColourTagValue(cadColour_[row][j]->property("value").toString());
+    const int iconEntry = comboCadAvisos_->currentIndex();
+    style.statusIcon = (checkCadAvisos_->isChecked() && iconEntry >= 0) ? iconEntry + 1 : 0;
+    const FontValue font = CadFont();
+    pictureCad_->Redraw(style, drawing::CadFontFromLabel(font.name, font.bold, font.italic, font.size));
 }
 
 // ---- the text boxes -------------------------------------------------------------------------------------------
@@ -1208,8 +1255,9 @@ void OptionsWindow::LoadOptionControls() {
     comboRelTamanho_->setCurrentIndex(reports.paperSize);
     comboRelOrientacao_->setCurrentIndex(reports.orientation);
 
-    // Drawing settings the drawing cannot apply take the drawing defaults first.
-    RepairDrawingSettings(s, host_.drawingFont);
+    // The drawing settings applied to the preview: settings the drawing cannot
+    // apply take the drawing defaults first, so the controls get valid values.
+    drawing::ApplyCadStyle(pictureCad_->Surface(), pictureCad_->Label());
     const DrawingValues drawing = LoadDrawing(s);
     SetCadFont(drawing.font);
     ApplyDrawingTopControls(drawing);

@@ -6,6 +6,7 @@
 // Cancel drops every edit. Nothing is written to the settings store here: the
 // settings are saved when the program ends.
 
+#include "options/CadPreview.h"
 #include "options/OptionsModel.h"
 #include "options/ReportStylePreview.h"
 
@@ -143,6 +144,8 @@ public:
     QAction* LightButton() const { return light_; }
     QAction* CadFontButton() const { return cadFont_; }
     QLabel* LabelCad() const { return labelCad_; }
+    CadPreviewPicture* PictureCad() const { return pictureCad_; }
+    QStatusBar* StatusBarCad() const { return statusBarCad_; }
     QCheckBox* CheckCadAvisos() const { return checkCadAvisos_; }
     QComboBox* ComboCadAvisos() const { return comboCadAvisos_; }
     QCheckBox* CheckCadStatus() const { return checkCadStatus_; }
@@ -265,7 +268,7 @@ private:
 
     // Drawing.
     std::array<QGroupBox*, 4> frameCad_{};
-    QWidget* pictureCad_ = nullptr;
+    CadPreviewPicture* pictureCad_ = nullptr;
     QLabel* labelCad_ = nullptr;
     QStatusBar* statusBarCad_ = nullptr;
     QToolBar* toolbarCadLuzFonte_ = nullptr;

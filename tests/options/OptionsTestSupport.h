@@ -4,6 +4,7 @@
 // fakes for the main window, the beeps, the message box and the common dialogs.
 
 #include "core/Settings.h"
+#include "drawing/CadStyle.h"
 #include "gui/TextSource.h"
 #include "options/OptionsModel.h"
 #include "options/OptionsWindow.h"
@@ -72,6 +73,8 @@ protected:
         core::AppSettings().TwipsPerPixelX = 15.0f;
         core::AppSettings().TwipsPerPixelY = 15.0f;
         core::LoadSettings();
+        // The main window's drawing font, which drawing settings that cannot be applied fall back to.
+        drawing::SetDefaultCadFont({QStringLiteral("Arial"), false, false, 8});
         options::Remembered() = {};
         shell::SelectorWindowOpen() = false;
     }

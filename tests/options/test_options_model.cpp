@@ -2,6 +2,8 @@
 #include "OptionsTestSupport.h"
 
 #include "core/Units.h"
+#include "drawing/CadStyle.h"
+#include "drawing/ImageSurface.h"
 #include "numeric/Numeric.h"
 
 using namespace torqa;
@@ -11,6 +13,13 @@ using torqa::testing::OptionsTest;
 namespace {
 
 class OptionsModelTest : public OptionsTest {};
+
+// The drawing settings applied as the window applies them to its preview when it opens.
+void ApplyToPreview() {
+    drawing::ImageSurface surface(40, 30);
+    drawing::ImageTextMeasurer label;
+    drawing::ApplyCadStyle(surface, label);
+}
 
 // A valid set of settings unlike the defaults in every value the window edits.
 void SetUnusualSettings(core::Settings& s) {
@@ -56,7 +65,7 @@ TEST_F(OptionsModelTest, LoadThenStoreGivesBackValidSettings) {
         void (*prepare)(core::Settings&);
     };
     const Case cases[] = {
-        {"first start", [](core::Settings& s) { RepairDrawingSettings(s, {QStringLiteral("Arial"), false, false, 8}); }},
+        {"first start", [](core::Settings&) { ApplyToPreview(); }},
         {"every value changed", SetUnusualSettings},
     };
     for (const Case& c : cases) {
@@ -232,16 +241,23 @@ TEST_F(OptionsModelTest, BrokenColourGroupsTakeTheirComponentsDefault) {
 }
 
 TEST_F(OptionsModelTest, DrawingSettingsTheDrawingCannotApplyTakeTheDefaults) {
-    const FontValue standard{QStringLiteral("Arial"), false, false, 8.4};
+    // The default drawing font is the main window's (8.4 points taken to whole points).
+    drawing::SetDefaultCadFont(drawing::CadFontFromLabel(QStringLiteral("Arial"), false, false, 8.4));
+    enum Outcome { kEverything, kFlagsOnly, kNothing };
     const struct {
         const char* name;
         void (*spoil)(core::Settings&);
-        bool everything;
+        Outcome outcome;
     } cases[] = {
-        {"empty font name", [](core::Settings& s) { s.CadFonteNome.clear(); }, true},
-        {"malformed status icons", [](core::Settings& s) { s.CadAvisos = QStringLiteral("1x"); }, true},
-        {"status bar size out of range", [](core::Settings& s) { s.CadStatus = QStringLiteral("14"); }, true},
-        {"flags of the wrong length", [](core::Settings& s) { s.CadTermos = QStringLiteral("1"); }, false},
+        {"empty font name", [](core::Settings& s) { s.CadFonteNome.clear(); }, kEverything},
+        {"font size 0", [](core::Settings& s) { s.CadFonteTamanho = 0; }, kEverything},
+        {"font size beyond any font", [](core::Settings& s) { s.CadFonteTamanho = 5000; }, kEverything},
+        {"malformed status icons", [](core::Settings& s) { s.CadAvisos = QStringLiteral("1x"); }, kEverything},
+        {"status bar size out of range", [](core::Settings& s) { s.CadStatus = QStringLiteral("14"); }, kEverything},
+        {"status text of one character", [](core::Settings& s) { s.CadStatus = QStringLiteral("1"); }, kEverything},
+        {"flags of the wrong length", [](core::Settings& s) { s.CadTermos = QStringLiteral("1"); }, kFlagsOnly},
+        // Any digit but 0 shows the icons, so "21" is a valid text.
+        {"status icons shown by another digit", [](core::Settings& s) { s.CadAvisos = QStringLiteral("21"); }, kNothing},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -254,9 +270,11 @@ TEST_F(OptionsModelTest, DrawingSettingsTheDrawingCannotApplyTakeTheDefaults) {
         s.CadLinhas = QString(64, QLatin1Char('0'));
         s.CadTermos = QString(39, QLatin1Char('0'));
         c.spoil(s);
-        EXPECT_TRUE(RepairDrawingSettings(s, standard));
+        const core::Settings spoilt = s;
+        ApplyToPreview();
         EXPECT_EQ(s.CadTermos.size(), 39);
-        if (c.everything) {
+        switch (c.outcome) {
+        case kEverything:
             EXPECT_EQ(s.CadFonteNome, QStringLiteral("Arial"));
             EXPECT_EQ(s.CadFonteTamanho, 8);
             EXPECT_EQ(s.CadAvisos, QStringLiteral("12"));
@@ -264,13 +282,36 @@ TEST_F(OptionsModelTest, DrawingSettingsTheDrawingCannotApplyTakeTheDefaults) {
             EXPECT_TRUE(s.CadLuz);
             EXPECT_EQ(s.CadLinhas, core::kDefaultCadLinhas);
             EXPECT_EQ(s.CadTermos, core::kDefaultCadTermos);
-        } else {
+            break;
+        case kFlagsOnly:
             EXPECT_EQ(s.CadFonteNome, QStringLiteral("Courier New"));
             EXPECT_EQ(s.CadAvisos, QStringLiteral("03"));
+            EXPECT_FALSE(s.CadLuz);
             EXPECT_EQ(s.CadTermos, core::kDefaultCadTermos);
+            break;
+        case kNothing:
+            EXPECT_EQ(s.CadAvisos, spoilt.CadAvisos);
+            EXPECT_EQ(s.CadFonteNome, spoilt.CadFonteNome);
+            EXPECT_EQ(s.CadTermos, spoilt.CadTermos);
+            EXPECT_TRUE(LoadDrawing(s).avisos);
+            break;
         }
-        EXPECT_FALSE(RepairDrawingSettings(s, standard)) << "a repaired set stays";
+        const core::Settings repaired = s;
+        ApplyToPreview();
+        EXPECT_EQ(s.CadAvisos, repaired.CadAvisos) << "a repaired set stays";
+        EXPECT_EQ(s.CadFonteNome, repaired.CadFonteNome);
+        EXPECT_EQ(s.CadTermos, repaired.CadTermos);
     }
+}
+
+TEST_F(OptionsModelTest, DrawingFlagsAreReadAsTheDrawingReadsThem) {
+    // A flag whose digit is positive is shown, whatever the digit; the window shows it checked.
+    core::Settings& s = core::AppSettings();
+    ApplyToPreview();  // the first start's settings made usable
+    s.CadTermos = QStringLiteral("2") + QString(38, QLatin1Char('0'));
+    ApplyToPreview();
+    EXPECT_EQ(s.CadTermos.left(2), QStringLiteral("10"));
+    EXPECT_TRUE(LoadDrawing(s).terms[0]);
 }
 
 TEST_F(OptionsModelTest, GeneralDefaultsStoreTheFactorySettings) {
