@@ -7,6 +7,7 @@
 #include "printing/DesktopPrinters.h"
 #include "project/WorkingItemSource.h"
 #include "reports/ReportPages.h"
+#include "selector/SelectorWindow.h"
 #include "shell/Pai.h"
 #include "shell/ProgramServices.h"
 #include "shell/SessionEnd.h"
@@ -56,6 +57,7 @@ int main(int argc, char* argv[]) {
     // The main window's five pages are the report pages.
     torqa::reports::InstallReportPages();
     torqa::options::InstallOptionsWindow();
+    torqa::selector::InstallSelectorWindow();
 
     // With TORQA_STARTUP_PROBE set, the program reports how long it took until
     // the cover page was on screen and how many paints its windows took until
