@@ -306,21 +306,21 @@ void CadWindow::BuildControls() {
     menuSelecionarS1_ = menuPopup1_->addSeparator();
     for (int i = 0; i < 3; ++i) menuCor_[static_cast<std::size_t>(i)] = menuPopup1_->addAction(QString());
     menuPopup1_->addSeparator();
-    menuLuz_ = menuPopup1_->addAction(Tr("mnu", 4211, QStringLiteral("&Efeitos de Iluminação")));
+    menuLuz_ = menuPopup1_->addAction(Tr("mnu", 4201, QStringLiteral("&Efeitos de Iluminação")));
     menuLuz_->setCheckable(true);
-    menuPopup1_->addAction(Tr("mnu", 4212, QStringLiteral("&Fonte...")));
+    menuPopup1_->addAction(Tr("mnu", 4202, QStringLiteral("&Fonte...")));
     menuPopup1_->addSeparator();
     QAction* options = menuPopup1_->addAction(Tr("mnu", 591, QStringLiteral("&Opções...")));
     connect(options, &QAction::triggered, this, [this] { shell::Services().ShowOptions(this, 4); });
     menuPopup1_->addSeparator();
-    QAction* copy = menuPopup1_->addAction(Tr("mnu", 4213, QStringLiteral("&Copiar Imagem")));
+    QAction* copy = menuPopup1_->addAction(Tr("mnu", 4203, QStringLiteral("&Copiar Imagem")));
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     copy->setShortcutContext(Qt::WidgetShortcut);
 
     menuPopup2_ = new QMenu(this);
-    menuStatusComponente_ = menuPopup2_->addAction(Tr("mnu", 4214, QStringLiteral("Status do &Componente")));
+    menuStatusComponente_ = menuPopup2_->addAction(Tr("mnu", 4204, QStringLiteral("Status do &Componente")));
     connect(menuStatusComponente_, &QAction::triggered, this, [this] { ShowComponentStatus(currentHitCode_); });
-    QAction* projectStatus = menuPopup2_->addAction(Tr("mnu", 4215, QStringLiteral("Status do &Projeto")));
+    QAction* projectStatus = menuPopup2_->addAction(Tr("mnu", 4205, QStringLiteral("Status do &Projeto")));
     projectStatus->setShortcut(QKeySequence(Qt::Key_F4));
     projectStatus->setShortcutContext(Qt::WidgetShortcut);
     connect(projectStatus, &QAction::triggered, this, [this] {
@@ -360,6 +360,7 @@ void CadWindow::SetupSelectorWindow() {
     statusD_->SetPanelToolTip(1, category(500));
     statusD_->SetPanelToolTip(3, category(600));
 
+    for (QToolButton* b : imageButtons_) b->setToolTip(Tr("imgtip", 421101, QStringLiteral("Selecionar de...")));
     view_->setCursor(CustomPointer());
     drawing::ApplyCadStyle(surface_, measurer_);
     menuLuz_->setChecked(core::AppSettings().CadLuz);
