@@ -605,8 +605,78 @@ void CadWindow::SelectComponent() {
     target->setFocus(Qt::MouseFocusReason);
 }
 
-void CadWindow::OpenScaleMenu(SliderId) {
-    // The scale-mode menus come with the slider commands.
+QMenu* CadWindow::PrepareScaleMenu(SliderId slider) {
+    delete scaleMenu_;
+    scaleMenu_ = new QMenu(this);
+    QMenu* menu = scaleMenu_;
+    const auto add = [menu](const QString& text, const MenuItemState& state, std::function<void()> run) {
+        QAction* a = menu->addAction(text);
+        a->setCheckable(true);
+        a->setChecked(state.checked);
+        a->setEnabled(state.enabled);
+        QObject::connect(a, &QAction::triggered, menu, [run = std::move(run)] { run(); });
+    };
+    const bool rma = record_.BeltInstitution == 3;
+    const QString series = Tr("mnu", 4211, QStringLiteral("Série"));
+    const QString interval = Tr("mnu", 4212, QStringLiteral("Intervalo"));
+    switch (slider) {
+    case SliderId::Profile:
+        add(Tr("mnu", 4206, QStringLiteral("Perfis &Normalizados")), MenuItemState{true, true}, [] {});
+        break;
+    case SliderId::Angle: {
+        sliders_->PrepareAngleMenu();
+        const AngleScaleMenu& m = sliders_->AngleMenu();
+        add(Tr("mnu", 4213, QStringLiteral("Ângulo &Padrão")), m.standardAngle,
+            [this] { sliders_->ChooseStandardAngle(); });
+        menu->addSeparator();
+        for (int i = 1; i <= 5; ++i)
+            add(IntervalCaption(interval, IntervalMenu::Angle, rma, i), m.interval[static_cast<std::size_t>(i - 1)],
+                [this, i] { sliders_->ChooseAngleInterval(i); });
+        break;
+    }
+    default: {
+        const bool length = slider == SliderId::Length;
+        const ValueScaleMenu& m = sliders_->Menu(slider);
+        const QString lists[2] = {
+            length ? Tr("mnu", 4207, QStringLiteral("Comprimentos &Normalizados"))
+                   : Tr("mnu", 4209, QStringLiteral("Diâmetros &Normalizados")),
+            length ? Tr("mnu", 4208, QStringLiteral("Comprimentos &Comerciais"))
+                   : Tr("mnu", 4210, QStringLiteral("Diâmetros &Comerciais"))};
+        for (int i = 1; i <= 2; ++i)
+            add(lists[i - 1], m.list[static_cast<std::size_t>(i - 1)],
+                [this, slider, i] { sliders_->ChooseValueScale(slider, ScaleKind::List, i); });
+        menu->addSeparator();
+        for (int i = 1; i <= 5; ++i)
+            add(SeriesCaption(series, i), m.renard[static_cast<std::size_t>(i - 1)],
+                [this, slider, i] { sliders_->ChooseValueScale(slider, ScaleKind::Renard, i); });
+        menu->addSeparator();
+        for (int i = 1; i <= 5; ++i)
+            add(IntervalCaption(interval, length ? IntervalMenu::Length : IntervalMenu::Diameter, rma, i),
+                m.interval[static_cast<std::size_t>(i - 1)],
+                [this, slider, i] { sliders_->ChooseValueScale(slider, ScaleKind::Interval, i); });
+        break;
+    }
+    }
+    return menu;
+}
+
+QPoint CadWindow::ScaleMenuPoint(SliderId slider, int menuWidth) const {
+    StripGeometry g;
+    g.pictureVV = strips_w_[0]->geometry();
+    g.sliderVV = qsliders_[static_cast<std::size_t>(SliderId::Profile)]->geometry();
+    g.imageCC = imageButtons_[1]->geometry();
+    g.pictureD1 = strips_w_[2]->geometry();
+    g.sliderD1 = qsliders_[static_cast<std::size_t>(SliderId::DriverDiameter)]->geometry();
+    g.pictureD2 = strips_w_[3]->geometry();
+    g.sliderD2 = qsliders_[static_cast<std::size_t>(SliderId::DrivenDiameter)]->geometry();
+    g.pictureAA = strips_w_[1]->geometry();
+    g.imageAA = imageButtons_[2]->geometry();
+    return MenuTopLeft(ScaleMenuAnchor(slider, g), menuWidth);
+}
+
+void CadWindow::OpenScaleMenu(SliderId slider) {
+    QMenu* menu = PrepareScaleMenu(slider);
+    menu->popup(mapToGlobal(ScaleMenuPoint(slider, menu->sizeHint().width())));
 }
 
 // ---------------------------------------------------------------------------

@@ -128,6 +128,11 @@ public:
     QMenu* PrepareDrawingMouseUp(int button);
     void DrawingMouseUp(int button, const QPoint& globalPos);
 
+    // The scale-mode menu of a slider with its checks, and where it opens
+    // (window coordinates of its top-left corner for a menu of that width).
+    QMenu* PrepareScaleMenu(SliderId slider);
+    QPoint ScaleMenuPoint(SliderId slider, int menuWidth) const;
+
     void RedrawSelectorDrawing();
     void RefreshSelectorStatusBars();
     void ShowComponentStatus(int code);
@@ -176,6 +181,7 @@ private:
     StatusStrip* statusD_ = nullptr;
     QMenu* menuPopup1_ = nullptr;
     QMenu* menuPopup2_ = nullptr;
+    QMenu* scaleMenu_ = nullptr;
     QAction* menuSelecionarItem_ = nullptr;
     QAction* menuSelecionarS1_ = nullptr;
     std::array<QAction*, 3> menuCor_{};

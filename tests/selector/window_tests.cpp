@@ -394,6 +394,67 @@ TEST_F(SelectorWindowTest, DraggingASliderMovesTheDriveAndRedraws) {
     d = record.BeltLength;
     QTest::keyClick(length, Qt::Key_Right);
     EXPECT_GT(record.BeltLength, d);
+    // Home gives the smallest value on every slider, the vertical ones included.
+    for (SliderId id : {SliderId::Length, SliderId::DriverDiameter, SliderId::DrivenDiameter}) {
+        QSlider* s = w.Slider(id);
+        QTest::keyClick(s, Qt::Key_Home);
+        const double smallest = id == SliderId::Length ? record.BeltLength
+                                : id == SliderId::DriverDiameter ? record.DriverPulleyDiameter
+                                                                 : record.DrivenPulleyDiameter;
+        QTest::keyClick(s, Qt::Key_Up);
+        const double next = id == SliderId::Length ? record.BeltLength
+                            : id == SliderId::DriverDiameter ? record.DriverPulleyDiameter
+                                                             : record.DrivenPulleyDiameter;
+        EXPECT_GT(next, smallest) << static_cast<int>(id);
+    }
+    w.Cancel();
+}
+
+}  // namespace
+}  // namespace torqa::selector
+
+namespace torqa::selector {
+namespace {
+
+TEST_F(SelectorWindowTest, ScaleMenusCheckTheCurrentModeChangeItAndOpenBesideTheirStrips) {
+    CadWindow w(nullptr, Env());
+    ShowAndDraw(w);
+    QMenu* menu = w.PrepareScaleMenu(SliderId::Length);
+    const QList<QAction*> items = menu->actions();
+    // Two lists, a separator, five series, a separator, five intervals.
+    ASSERT_EQ(items.size(), 14);
+    EXPECT_EQ(items[3]->text(), QStringLiteral("Series R&5"));
+    EXPECT_EQ(items[9]->text(), QStringLiteral("Interval = 1 mm"));
+    int checked = 0;
+    for (QAction* a : items) checked += a->isChecked() ? 1 : 0;
+    EXPECT_EQ(checked, 1);
+
+    // Choosing the checked item changes nothing; choosing R10 rebuilds the scale and redraws.
+    QAction* current = *std::find_if(items.begin(), items.end(), [](QAction* a) { return a->isChecked(); });
+    int draws = w.DrawCount();
+    current->trigger();
+    EXPECT_EQ(w.DrawCount(), draws);
+    draws = w.DrawCount();
+    w.PrepareScaleMenu(SliderId::Length)->actions()[4]->trigger();
+    EXPECT_EQ(record.LengthScaleMode, 22);
+    EXPECT_GT(w.DrawCount(), draws);
+    EXPECT_TRUE(w.PrepareScaleMenu(SliderId::Length)->actions()[4]->isChecked());
+
+    // The length menu's right edge at the left of its button, at the top of the strip.
+    const QPoint at = w.ScaleMenuPoint(SliderId::Length, 100);
+    const QRect vv = w.Strip(0)->geometry();
+    EXPECT_EQ(at.y(), vv.top());
+    EXPECT_EQ(at.x() + 100, vv.left() + w.Strip(0)->findChildren<QToolButton*>()[1]->geometry().left());
+    // The driver menu's left edge at the left of its strip, below its button.
+    const QPoint driver = w.ScaleMenuPoint(SliderId::DriverDiameter, 100);
+    EXPECT_EQ(driver.x(), w.Strip(2)->geometry().left());
+    EXPECT_EQ(driver.y(), w.Strip(2)->geometry().top() + w.Slider(SliderId::DriverDiameter)->geometry().top());
+
+    // The angle menu: "Standard Angle" checked on 180 degrees.
+    QMenu* angle = w.PrepareScaleMenu(SliderId::Angle);
+    ASSERT_EQ(angle->actions().size(), 7);
+    EXPECT_EQ(angle->actions()[0]->text(), QStringLiteral("Standard &Angle"));
+    EXPECT_EQ(angle->actions()[0]->isChecked(), record.Inclination == 180.0);
     w.Cancel();
 }
 
