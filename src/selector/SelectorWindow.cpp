@@ -454,6 +454,18 @@ void CadWindow::ArrangeSelectorLayout() {
     RedrawSelectorDrawing();
 }
 
+void CadWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // A change of the system's style or fonts: the strips follow its scroll-bar size.
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::ApplicationFontChange) {
+        if (!sliders_ || !view_) return;
+        env_.scrollBarSize = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        strips_ = SizeSliderStrips(env_.scrollBarSize, env_.scrollBarSize);
+        ApplyStripSizes();
+        ArrangeSelectorLayout();
+    }
+}
+
 void CadWindow::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     QPainter p(this);

@@ -45,7 +45,18 @@ protected:
     void SetUp() override {
         App();
         core::AppSettings().IdiomaArquivo = QStringLiteral(TORQA_BIN_DIR "/Languages/English.lng");
-        core::AppSettings().CadStatus = core::kDefaultCadStatus;
+        // Valid drawing settings, so the style applies them as they stand.
+        auto& settings = core::AppSettings();
+        settings.CadStatus = core::kDefaultCadStatus;
+        settings.CadAvisos = core::kDefaultCadAvisos;
+        settings.CadLuz = true;
+        settings.CadLinhas = core::kDefaultCadLinhas;
+        settings.CadCorpos = core::kDefaultCadCorpos;
+        settings.CadTextos = core::kDefaultCadTextos;
+        settings.CadTermos = core::kDefaultCadTermos;
+        settings.CadFonteNome = drawing::DefaultCadFont().name;
+        settings.CadFonteTamanho = 8;
+        settings.TwipsPerPixelX = settings.TwipsPerPixelY = 15;
         core::InstallEngineBindings();
         SelectorPlacementMemory() = {};
         drawing::SetDrawingYield([] {});
