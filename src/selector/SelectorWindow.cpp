@@ -247,8 +247,6 @@ void CadWindow::BuildControls() {
     // Strips with their sliders and image buttons.
     for (auto& s : strips_w_) s = new QWidget(this);
     const std::array<QWidget*, 5> stripOf = {strips_w_[0], strips_w_[0], strips_w_[2], strips_w_[3], strips_w_[1]};
-    const std::array<Qt::ArrowType, 5> arrows = {Qt::DownArrow, Qt::DownArrow, Qt::RightArrow, Qt::LeftArrow,
-                                                 Qt::UpArrow};
     // Image buttons in the order VV, CC, AA, D1, D2; their slider ids.
     const std::array<SliderId, 5> buttonSlider = {SliderId::Profile, SliderId::Length, SliderId::Angle,
                                                   SliderId::DriverDiameter, SliderId::DrivenDiameter};
@@ -256,7 +254,6 @@ void CadWindow::BuildControls() {
                                                  strips_w_[3]};
     const std::array<Qt::ArrowType, 5> buttonArrow = {Qt::DownArrow, Qt::DownArrow, Qt::UpArrow, Qt::RightArrow,
                                                       Qt::LeftArrow};
-    (void)arrows;
     for (std::size_t i = 0; i < 5; ++i) {
         auto* b = new QToolButton(buttonStrip[i]);
         b->setArrowType(buttonArrow[i]);
@@ -310,8 +307,9 @@ void CadWindow::BuildControls() {
     menuLuz_->setCheckable(true);
     menuPopup1_->addAction(Tr("mnu", 4202, QStringLiteral("&Fonte...")));
     menuPopup1_->addSeparator();
-    QAction* options = menuPopup1_->addAction(Tr("mnu", 591, QStringLiteral("&Opções...")));
-    connect(options, &QAction::triggered, this, [this] { shell::Services().ShowOptions(this, 4); });
+    // The options round trip keeps the selection values around the dialog; it
+    // comes with the selector's commands.
+    menuPopup1_->addAction(Tr("mnu", 591, QStringLiteral("&Opções...")));
     menuPopup1_->addSeparator();
     QAction* copy = menuPopup1_->addAction(Tr("mnu", 4203, QStringLiteral("&Copiar Imagem")));
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
