@@ -199,6 +199,7 @@ CadWindow::CadWindow(QWidget* owner, SelectorEnvironment env)
 
 CadWindow::~CadWindow() {
     qApp->removeEventFilter(this);
+    if (!unloaded_) shell::SelectorWindowOpen() = false;  // destroyed without a close
     for (auto& c : controls_) c.reset();
 }
 
