@@ -405,6 +405,15 @@ TEST_F(SelectorWindowTest, DraggingASliderMovesTheDriveAndRedraws) {
     d = record.BeltLength;
     QTest::keyClick(length, Qt::Key_Right);
     EXPECT_GT(record.BeltLength, d);
+    // Page Up gives a larger value on both kinds of slider.
+    for (SliderId id : {SliderId::Length, SliderId::DriverDiameter}) {
+        QSlider* s = w.Slider(id);
+        s->setValue((s->minimum() + s->maximum()) / 2);
+        const double before = id == SliderId::Length ? record.BeltLength : record.DriverPulleyDiameter;
+        QTest::keyClick(s, Qt::Key_PageUp);
+        EXPECT_GT(id == SliderId::Length ? record.BeltLength : record.DriverPulleyDiameter, before)
+            << static_cast<int>(id);
+    }
     // Home gives the smallest value on every slider, the vertical ones included.
     for (SliderId id : {SliderId::Length, SliderId::DriverDiameter, SliderId::DrivenDiameter}) {
         QSlider* s = w.Slider(id);
