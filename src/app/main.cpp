@@ -9,6 +9,7 @@
 #include "printing/DesktopPrinters.h"
 #include "project/WorkingItemSource.h"
 #include "reports/ReportPages.h"
+#include "selector/SelectorWindow.h"
 #include "shell/Pai.h"
 #include "shell/ProgramServices.h"
 #include "shell/SessionEnd.h"
@@ -68,6 +69,7 @@ int main(int argc, char* argv[]) {
     // The main window's five pages are the report pages.
     torqa::reports::InstallReportPages();
     torqa::options::InstallOptionsWindow();
+    torqa::selector::InstallSelectorWindow();
     IconListStatusIcons statusIcons;
     torqa::drawing::SetStatusIconSource(&statusIcons);
 

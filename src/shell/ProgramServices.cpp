@@ -150,6 +150,10 @@ QString ProgramServices::StatusIconKey(const QString& code) {
     return QString::fromStdString(torqa::StatusIconKey(CurrentDriveFacts().record, code.toStdString()));
 }
 
+void ProgramServices::ShowCadSelectorWindow(QWidget* owner) {
+    if (ShowCadSelectorHook show = GetShowCadSelectorHook()) show(owner);
+}
+
 void ProgramServices::ShowDriveStatusWindow(QWidget* owner) {
     const gui::DriveStatusFacts facts = CurrentDriveFacts();
     if (facts.record.DriveStatusCode.empty()) return;  // nothing computed to show

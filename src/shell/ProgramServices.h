@@ -31,6 +31,7 @@ public:
     QString StatusText(const QString& code) override;
     QString StatusIconKey(const QString& code) override;
     void ShowDriveStatusWindow(QWidget* owner) override;
+    void ShowCadSelectorWindow(QWidget* owner) override;
     void ShowTipOfTheDay(QWidget* owner) override;
     void ShowProjectSheet(QWidget* owner) override;
     void ShowDriveSheetWindow(QWidget* owner) override;

@@ -16,6 +16,7 @@ ShellServices* gServices = &gDefaultServices;
 CalculateDriveHook gCalculateDrive = nullptr;
 ShowOptionsHook gShowOptions = nullptr;
 bool gSelectorWindowOpen = false;
+ShowCadSelectorHook gShowCadSelector = nullptr;
 }  // namespace
 
 TwipsRect ShellServices::WorkArea() {
@@ -49,6 +50,8 @@ CalculateDriveHook GetCalculateDriveHook() { return gCalculateDrive; }
 
 bool& SelectorWindowOpen() { return gSelectorWindowOpen; }
 void SetShowOptionsHook(ShowOptionsHook hook) { gShowOptions = hook; }
+void SetShowCadSelectorHook(ShowCadSelectorHook hook) { gShowCadSelector = hook; }
+ShowCadSelectorHook GetShowCadSelectorHook() { return gShowCadSelector; }
 ShowOptionsHook GetShowOptionsHook() { return gShowOptions; }
 
 float TwipsPerPixelX() {

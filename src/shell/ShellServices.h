@@ -140,6 +140,12 @@ using ShowOptionsHook = void (*)(QWidget* owner, int tab);
 void SetShowOptionsHook(ShowOptionsHook hook);
 ShowOptionsHook GetShowOptionsHook();
 
+// The CAD selector window, installed by the program: the selector library lies
+// above the shell. Unset, the selector entries do nothing.
+using ShowCadSelectorHook = void (*)(QWidget* owner);
+void SetShowCadSelectorHook(ShowCadSelectorHook hook);
+ShowCadSelectorHook GetShowCadSelectorHook();
+
 // Runs the calculation chain for an item. Report pages call it through this
 // hook so the chain can be plugged in by the program; unset, nothing is computed.
 using CalculateDriveHook = void (*)(int itemNumber);

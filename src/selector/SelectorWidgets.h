@@ -1,0 +1,71 @@
+#pragma once
+// The selector's own small widgets: the drawing surface on screen and the
+// status bars with their two component panels around a 3-pixel spacer.
+
+#include <QFrame>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+
+namespace torqa::selector {
+
+// Shows the drawing's image and reports the mouse in its pixels.
+class DrawingView final : public QWidget {
+    Q_OBJECT
+public:
+    DrawingView(const QImage& image, QWidget* parent);
+    std::function<void(double, double)> onMove;
+    std::function<void(int, QPoint)> onRelease;  // button 1, 2, 4 and the global position
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    const QImage& image_;
+};
+
+// A status bar: panel 1, a spacer of 3 pixels, panel 3.
+class StatusStrip final : public QWidget {
+    Q_OBJECT
+public:
+    explicit StatusStrip(QWidget* parent);
+    void SetPanel(int panel, const QPixmap& picture, const QString& text);
+    void SetPanelToolTip(int panel, const QString& text);
+    QString PanelText(int panel) const;
+    QPixmap PanelPicture(int panel) const;
+    QString PanelToolTip(int panel) const;
+    // Left edge and width of a panel in the bar (pixels).
+    QRect PanelRect(int panel) const;
+    // The panel at a point across the bar (1, 2, 3), 0 beyond them.
+    int PanelAt(int x) const;
+    // The custom pointer shows over panels 1 and 3, bounds included.
+    bool CustomPointerAt(int x) const;
+    void SetCustomCursor(const QCursor& cursor) { custom_ = cursor; }
+
+    std::function<void(int)> onPress;       // button
+    std::function<void(int)> onPanelClick;  // panel
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    struct Panel {
+        QFrame* frame = nullptr;
+        QLabel* picture = nullptr;
+        QLabel* text = nullptr;
+    };
+    Panel panels_[2];
+    QCursor custom_;
+    void Place();
+};
+
+}  // namespace torqa::selector
