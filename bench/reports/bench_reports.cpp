@@ -51,6 +51,9 @@ public:
     void AjustarJanela() override {}
     void GoToItem(int) override {}
     bool MainWindowEnabled() override { return true; }
+    void SetMainWindowEnabled(bool) override {}
+    void SetBusyPointer(bool) override {}
+    QString ProgramFolder() override { return QCoreApplication::applicationDirPath(); }
     QImage ProductLogo() override { return logo; }
     QFont DefaultReportFont(int c) override {
         QFont f(family);
