@@ -335,3 +335,31 @@ TEST_F(PulleyPicturePageTest, TheLayoutPlacesBothTablesAndHidesTheDimensionGridW
 }
 
 }  // namespace
+
+namespace {
+
+// The build draws every picture the calculation can name, and the page reads each of them.
+TEST(SectionPictures, EveryNameTheCalculationGivesHasAReadablePictureBesideTheProgram) {
+    torqa::testing::TestApp();
+    const QString program = QStringLiteral(TORQA_BUILD_DIR "/bin");
+    int read = 0;
+    QSize size;
+    for (int family : {11, 12, 31, 32, 33})
+        for (int groove = 1; groove <= 2; ++groove)
+            for (int belts = 1; belts <= 6; ++belts) {
+                const std::string name = "P" + std::to_string(family) + std::to_string(groove) +
+                                         std::to_string(belts) + ".cmf";
+                const QImage picture = ReadSectionPicture(program, name);
+                EXPECT_FALSE(picture.isNull()) << name;
+                if (picture.isNull()) continue;
+                if (size.isEmpty()) size = picture.size();
+                EXPECT_EQ(picture.size(), size) << name;
+                ++read;
+            }
+    EXPECT_EQ(read, 60);
+    // Pictures of other families or groove counts differ.
+    EXPECT_NE(ReadSectionPicture(program, "P1111.cmf"), ReadSectionPicture(program, "P1112.cmf"));
+    EXPECT_NE(ReadSectionPicture(program, "P1111.cmf"), ReadSectionPicture(program, "P3111.cmf"));
+}
+
+}  // namespace
