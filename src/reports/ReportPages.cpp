@@ -1,5 +1,6 @@
 #include "reports/ReportPages.h"
 
+#include "core/SystemFacts.h"
 #include "drawing/CadStyle.h"
 #include "reports/CoverPage.h"
 #include "reports/ItemPage.h"
@@ -37,7 +38,7 @@ void PaiReportHost::SetBusyPointer(bool busy) {
     else
         QApplication::restoreOverrideCursor();
 }
-QString PaiReportHost::ProgramFolder() { return QCoreApplication::applicationDirPath(); }
+QString PaiReportHost::ProgramFolder() { return core::ProgramFolder(); }
 QImage PaiReportHost::ProductLogo() { return pai_.ImageListLogo().toImage(); }
 
 QFont PaiReportHost::DefaultReportFont(int textClass) {
