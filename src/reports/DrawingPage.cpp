@@ -16,7 +16,6 @@ namespace torqa::reports {
 
 namespace {
 
-constexpr double kRow = 240;
 
 QString Lbl(int key) { return gui::Tr(QStringLiteral("lbl"), key, QString(), true); }
 QString Fra(int key) { return gui::Tr(QStringLiteral("fra"), key, QString(), true); }
