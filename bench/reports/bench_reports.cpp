@@ -51,6 +51,9 @@ public:
     void AjustarJanela() override {}
     void GoToItem(int) override {}
     bool MainWindowEnabled() override { return true; }
+    void SetMainWindowEnabled(bool) override {}
+    void SetBusyPointer(bool) override {}
+    QString ProgramFolder() override { return QCoreApplication::applicationDirPath(); }
     QImage ProductLogo() override { return logo; }
     QFont DefaultReportFont(int c) override {
         QFont f(family);
@@ -93,6 +96,30 @@ void BM_DataPageExibirToPainted(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DataPageExibirToPainted)->Unit(benchmark::kMillisecond);
+
+// The drive drawing page for a new item: the calculation, the drawing and the
+// page, until the page is painted (aim: under 50 ms at the default page size).
+void BM_DrivePageExibirToPainted(benchmark::State& state) {
+    PrepareSettings();
+    BenchHost host;
+    QWidget client;
+    client.resize(800, 1100);
+    client.show();
+    torqa::reports::ItemPage page(torqa::reports::ItemPageTable(torqa::shell::kDrive), host, &client);
+    page.show();
+    QImage screen(page.size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        host.item = host.item == 1 ? 2 : 1;
+        page.Exibir();
+        QPainter painter(&screen);
+        torqa::reports::PaintReportPage(page.Model(), painter, {96, 96, {0, 0}});
+        painter.end();
+        benchmark::DoNotOptimize(screen.constBits());
+    }
+    // The drawing's width in pixels: 0 would mean the page showed the red square.
+    state.counters["drawing_px"] = page.DrawingImage().width();
+}
+BENCHMARK(BM_DrivePageExibirToPainted)->Unit(benchmark::kMillisecond);
 
 // The floor: the same item changes computed alone.
 void BM_CalculateDriveAlone(benchmark::State& state) {

@@ -37,16 +37,6 @@ protected:
     }
 };
 
-// The status icons the drawings paint come from the main window's icon lists.
-class IconListStatusIcons final : public torqa::drawing::StatusIconSource {
-public:
-    QImage Picture(int sizeDigit, const QString& key) const override {
-        using torqa::gui::ImageList;
-        const ImageList list = sizeDigit == 1 ? ImageList::Icons16 : sizeDigit == 3 ? ImageList::Icons32 : ImageList::Icons24;
-        return torqa::gui::CurrentIcons().Picture(list, key).toImage();
-    }
-};
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -70,8 +60,6 @@ int main(int argc, char* argv[]) {
     torqa::reports::InstallReportPages();
     torqa::options::InstallOptionsWindow();
     torqa::selector::InstallSelectorWindow();
-    IconListStatusIcons statusIcons;
-    torqa::drawing::SetStatusIconSource(&statusIcons);
 
     // With TORQA_STARTUP_PROBE set, the program reports how long it took until
     // the cover page was on screen and how many paints its windows took until
@@ -100,10 +88,6 @@ int main(int argc, char* argv[]) {
     const QString commandLine = torqa::shell::CommandLinePath(QCoreApplication::arguments());
     std::unique_ptr<torqa::shell::Pai> pai = torqa::shell::RunStartup(commandLine, options);
     if (!pai) return 1;
-    // Drawing settings that cannot be applied fall back to the main window's drawing font.
-    const torqa::shell::FontChoice& drawingFont = pai->Fonts().drawing;
-    torqa::drawing::SetDefaultCadFont(torqa::drawing::CadFontFromLabel(drawingFont.family, drawingFont.bold,
-                                                                       drawingFont.italic, drawingFont.pointSize));
     if (probe) {
         app.removeEventFilter(&paints);
         return pai->close() ? 0 : 1;

@@ -4,6 +4,8 @@
 #include "engineering/CalculationChain.h"
 #include "numeric/CalculationError.h"
 #include "reports/DataPage.h"
+#include "reports/DrawingPage.h"
+#include "reports/PulleyPage.h"
 #include "reports/ReportHeader.h"
 
 #include <QHideEvent>
@@ -48,14 +50,37 @@ ItemPageSpec ItemPageTable(int index) {
                         FillTensionerPulleySection,
                         FillTensionerDeviceSection};
         break;
-    case shell::kPolias:
     case shell::kDrive:
-    case shell::kMontagem:
-        // The sections and drawing of these pages join the header later.
+    case shell::kMontagem: {
+        const bool tensioning = index == shell::kMontagem;
         spec.sizedFromDrawingSettings = true;
         spec.releasesImageOnDeactivation = true;
-        spec.build = [](ReportPageModel& page) { BuildItemPageBase(page); };
-        spec.fillers = {header};
+        spec.build = [](ReportPageModel& page) {
+            BuildItemPageBase(page);
+            BuildDrawingSections(page);
+        };
+        spec.fillers = {header,
+                        [](FillContext& c) { FillPulleySummary(c, DriveSide::Motor); },
+                        [](FillContext& c) { FillPulleySummary(c, DriveSide::Equipment); },
+                        FillBeltSummary,
+                        FillTensionerPulleySummary,
+                        FillTensionerDeviceSummary,
+                        FillDrawingNote,
+                        [tensioning](FillContext& c) { RenderDriveDrawing(c, tensioning); }};
+        break;
+    }
+    case shell::kPolias:
+        spec.sizedFromDrawingSettings = true;
+        spec.releasesImageOnDeactivation = true;
+        spec.build = [](ReportPageModel& page) {
+            BuildItemPageBase(page);
+            BuildPulleySections(page);
+        };
+        spec.fillers = {header,
+                        [](FillContext& c) { FillPulleyDimensionTable(c, DriveSide::Motor); },
+                        [](FillContext& c) { FillPulleyDimensionTable(c, DriveSide::Equipment); },
+                        FillSurfaceFinishNotes,
+                        LoadPulleySectionPicture};
         break;
     default: break;
     }
@@ -127,8 +152,10 @@ void ItemPage::Exibir() {
     // A calculation that did not finish shows no values: the page never shows
     // part of one item's numbers as if they were the item's.
     FillContext context{model_, record, info, item, h.ItemCount(), item > 0 && record.CalculationComplete,
-                        h.ScreenTwipsPerPixel()};
+                        h.ScreenTwipsPerPixel(), &h};
     for (const SectionFiller& fill : spec_.fillers) fill(context);
+    // The picture of a drawing page is what the main window's copy command copies.
+    if (const ReportControl* cad = model_.Find(QStringLiteral("ImageCad"))) SetDrawingImage(cad->picture);
     update();
     h.AtualizarStatus();
     h.AjustarJanela();

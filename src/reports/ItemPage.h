@@ -28,6 +28,7 @@ struct FillContext {
     int itemCount = 0;
     bool hasValues = false;  // a current item whose calculation ran to its end
     TwipsPerPixel tpp;
+    ReportHost* host = nullptr;  // the main window's enabled state, the pointer, the program folder
 };
 
 using SectionFiller = std::function<void(FillContext&)>;

@@ -36,6 +36,12 @@ public:
     // Item navigation: 1 first, 2 previous, 3 next, 4 last.
     virtual void GoToItem(int n) = 0;
     virtual bool MainWindowEnabled() = 0;
+    // Switched off while a page draws the drive or loads its pulley picture.
+    virtual void SetMainWindowEnabled(bool enabled) = 0;
+    // The busy (hourglass) pointer over the whole program, on or off.
+    virtual void SetBusyPointer(bool busy) = 0;
+    // The folder the program runs from; the folder Resource lies beside it.
+    virtual QString ProgramFolder() = 0;
 
     // The product's own logo and the default report fonts of text classes 1..3.
     virtual QImage ProductLogo() = 0;

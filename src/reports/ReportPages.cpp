@@ -1,5 +1,7 @@
 #include "reports/ReportPages.h"
 
+#include "core/SystemFacts.h"
+#include "drawing/CadStyle.h"
 #include "reports/CoverPage.h"
 #include "reports/ItemPage.h"
 #include "reports/ReportPrintable.h"
@@ -7,6 +9,7 @@
 #include "shell/PrintableReportPage.h"
 #include "shell/ShellServices.h"
 
+#include <QApplication>
 #include <QLabel>
 
 namespace torqa::reports {
@@ -28,6 +31,14 @@ void PaiReportHost::AtualizarStatus() { pai_.AtualizarStatus(); }
 void PaiReportHost::AjustarJanela() { pai_.AjustarJanela(); }
 void PaiReportHost::GoToItem(int n) { shell::Services().GoToItem(n); }
 bool PaiReportHost::MainWindowEnabled() { return pai_.isEnabled(); }
+void PaiReportHost::SetMainWindowEnabled(bool enabled) { pai_.setEnabled(enabled); }
+void PaiReportHost::SetBusyPointer(bool busy) {
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+QString PaiReportHost::ProgramFolder() { return core::ProgramFolder(); }
 QImage PaiReportHost::ProductLogo() { return pai_.ImageListLogo().toImage(); }
 
 QFont PaiReportHost::DefaultReportFont(int textClass) {
@@ -57,14 +68,35 @@ Page* WithHost(shell::Pai* pai, QWidget* client, Args&&... args) {
 
 }  // namespace
 
+namespace {
+
+// The status icons of the drawings are the main window's icons of the same key.
+class ProgramStatusIcons final : public drawing::StatusIconSource {
+public:
+    QImage Picture(int sizeDigit, const QString& key) const override {
+        const int pixels = drawing::StatusIconSize(sizeDigit);
+        const QIcon icon = shell::Services().Icon(key, pixels);
+        return icon.isNull() ? QImage() : icon.pixmap(pixels, pixels).toImage();
+    }
+};
+
+}  // namespace
+
 shell::ReportPage* MakeReportPage(int index, shell::Pai* pai, QWidget* client) {
     if (!pai) return nullptr;
+    // The default drawing font is the font of the main window's hidden drawing-font label.
+    if (const QLabel* label = pai->LabelCadPadrao()) {
+        const QFont f = label->font();
+        drawing::SetDefaultCadFont(drawing::CadFontFromLabel(f.family(), f.bold(), f.italic(), f.pointSizeF()));
+    }
     if (index == shell::kCapa) return WithHost<CoverPage>(pai, client);
     if (index >= shell::kDados && index <= shell::kMontagem) return WithHost<ItemPage>(pai, client, ItemPageTable(index));
     return nullptr;
 }
 
 void InstallReportPages() {
+    static const ProgramStatusIcons icons;
+    drawing::SetStatusIconSource(&icons);
     shell::SetReportPageFactory(&MakeReportPage);
     // Printing and the preview paint the page model, not the widget.
     shell::SetPrintablePageProvider(&PrintableOfReportPage);

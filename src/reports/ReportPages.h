@@ -26,6 +26,9 @@ public:
     void AjustarJanela() override;
     void GoToItem(int n) override;
     bool MainWindowEnabled() override;
+    void SetMainWindowEnabled(bool enabled) override;
+    void SetBusyPointer(bool busy) override;
+    QString ProgramFolder() override;
     QImage ProductLogo() override;
     QFont DefaultReportFont(int textClass) override;
     bool FontInstalled(const QString& family) override;

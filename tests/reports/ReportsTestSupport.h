@@ -73,6 +73,20 @@ public:
     void AjustarJanela() override { calls << QStringLiteral("AjustarJanela"); }
     void GoToItem(int n) override { goTo.push_back(n); }
     bool MainWindowEnabled() override { return enabled; }
+    // Every change of the enabled state and of the busy pointer, in order.
+    std::vector<bool> enabledChanges;
+    std::vector<bool> busyChanges;
+    bool busy = false;
+    QString programFolder;
+    void SetMainWindowEnabled(bool e) override {
+        enabled = e;
+        enabledChanges.push_back(e);
+    }
+    void SetBusyPointer(bool b) override {
+        busy = b;
+        busyChanges.push_back(b);
+    }
+    QString ProgramFolder() override { return programFolder; }
     QImage ProductLogo() override { return logo; }
     QFont DefaultReportFont(int c) override { return fonts[c - 1]; }
     bool FontInstalled(const QString& family) override {

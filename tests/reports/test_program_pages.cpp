@@ -7,6 +7,7 @@
 #include "core/EngineBindings.h"
 #include "core/Language.h"
 #include "core/SystemFacts.h"
+#include "platform/testing/Fakes.h"
 #include "project/ProjectDocument.h"
 #include "project/WorkingItemSource.h"
 #include "reports/CoverPage.h"
@@ -98,6 +99,40 @@ TEST_F(ProgramPages, TheSampleProjectShowsOnTheDataPageAndTheKeysPageThroughItsI
     const QImage image = reports::RenderReportPage(*reports::PageModelOf(page), 96);
     EXPECT_EQ(image.size(), page->size());
     pai->Unload();
+}
+
+}  // namespace
+
+namespace {
+
+// Edit > Copy drawing puts the active drawing page's picture on the clipboard:
+// the drive drawing, the tensioning drawing and the pulley section picture.
+TEST_F(ProgramPages, TheCopyCommandCopiesThePictureOfTheActiveDrawingPage) {
+    // The confirmation after a copy is recorded instead of shown.
+    struct QuietProgram : Program {
+        QStringList messages;
+        void ShowMessage(const QString&, const QString&, const QString& text, const QString&, const QString&,
+                         int) override {
+            messages << text;
+        }
+    } services;
+    torqa::testing::RecordingClipboard clipboard;
+    torqa::testing::RecordingBeeper beeper;
+    auto pai = shell::RunStartup(QStringLiteral(TORQA_BIN_DIR "/Kelvo Torqa Sample.tqa"), {false, {}, {}});
+    ASSERT_TRUE(pai);
+    for (int p : {shell::kDrive, shell::kPolias, shell::kMontagem}) {
+        pai->ShowReportPage(p);
+        shell::ReportPage* page = pai->Page(p);
+        const reports::ReportControl* image = reports::PageModelOf(page)->Find(QStringLiteral("ImageCad"));
+        ASSERT_TRUE(image);
+        ASSERT_FALSE(image->picture.isNull()) << p;
+        EXPECT_EQ(page->DrawingImage(), image->picture) << p;
+        const int before = clipboard.imagesSet;
+        pai->CopyDrawingToClipboard();
+        EXPECT_GT(clipboard.imagesSet, before) << p;
+        EXPECT_TRUE(pai->isEnabled());
+    }
+    EXPECT_EQ(services.messages.size(), 3);
 }
 
 }  // namespace
