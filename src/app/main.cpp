@@ -1,10 +1,8 @@
 // Torqa: design of V-belt drives.
 #include "core/EngineBindings.h"
-#include "drawing/CadStyle.h"
 #include "engineering/CalculationChain.h"
 #include "options/OptionsWindow.h"
 #include "gui/DesktopSeams.h"
-#include "gui/IconRegistry.h"
 #include "platform/MessageService.h"
 #include "printing/DesktopPrinters.h"
 #include "project/WorkingItemSource.h"
