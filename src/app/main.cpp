@@ -10,6 +10,7 @@
 #include "selector/SelectorWindow.h"
 #include "shell/Pai.h"
 #include "shell/ProgramServices.h"
+#include "shell/ReportPage.h"
 #include "shell/SessionEnd.h"
 #include "shell/Startup.h"
 
@@ -90,6 +91,10 @@ int main(int argc, char* argv[]) {
         app.removeEventFilter(&paints);
         return pai->close() ? 0 : 1;
     }
+    // Closing the selector refreshes the active page only when its drawing was
+    // made with other drawing settings.
+    torqa::selector::SetActivePageFingerprintSource(
+        [window = pai.get()] { return torqa::reports::DrawingFingerprintOf(window->ActivePage()); });
     // Logout, shutdown and SIGTERM run the close sequence too.
     torqa::shell::HandleSessionEnd(*pai);
     return app.exec();

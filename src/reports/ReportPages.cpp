@@ -4,6 +4,7 @@
 #include "drawing/CadStyle.h"
 #include "reports/CoverPage.h"
 #include "reports/ItemPage.h"
+#include "reports/ReportPainter.h"
 #include "reports/ReportPrintable.h"
 #include "shell/Pai.h"
 #include "shell/PrintableReportPage.h"
@@ -100,6 +101,14 @@ void InstallReportPages() {
     shell::SetReportPageFactory(&MakeReportPage);
     // Printing and the preview paint the page model, not the widget.
     shell::SetPrintablePageProvider(&PrintableOfReportPage);
+}
+
+std::optional<QString> DrawingFingerprintOf(const QWidget* page) {
+    const ReportPageModel* model = PageModelOf(page);
+    if (!model) return std::nullopt;
+    const ReportControl* surface = model->Find(QStringLiteral("PictureZ"));
+    if (!surface || surface->tag.isEmpty()) return std::nullopt;
+    return surface->tag;
 }
 
 }  // namespace torqa::reports

@@ -4,6 +4,8 @@
 
 #include "reports/ReportHost.h"
 
+#include <optional>
+
 namespace torqa::shell {
 class Pai;
 class ReportPage;
@@ -44,5 +46,9 @@ shell::ReportPage* MakeReportPage(int index, shell::Pai* pai, QWidget* client);
 
 // Installs the report pages as the main window's pages.
 void InstallReportPages();
+
+// The drawing-settings fingerprint a drawing page last drew with (the tag of its
+// hidden drawing surface); none for a page without a drawing or before one.
+std::optional<QString> DrawingFingerprintOf(const QWidget* page);
 
 }  // namespace torqa::reports

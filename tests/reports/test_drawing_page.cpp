@@ -12,6 +12,7 @@
 #include "reports/DrawingPage.h"
 #include "reports/ItemPage.h"
 #include "reports/ReportHeader.h"
+#include "reports/ReportPages.h"
 #include "shell/ReportPage.h"
 
 #include <stdexcept>
@@ -387,6 +388,8 @@ TEST_F(DrawingPageTest, TheRealDrawingOfTheSampleItemGivesTheCopyCommandItsPictu
         ASSERT_TRUE(image);
         drawings.push_back(image->picture);
         EXPECT_EQ(page.DrawingImage(), image->picture) << index;
+        // The selector compares this with the settings it closes with.
+        EXPECT_EQ(DrawingFingerprintOf(&page), std::optional<QString>(drawing::CadStyleFingerprint())) << index;
         QStringList captions;
         for (const ReportControl& c : page.Model().Controls())
             if (c.kind == ControlKind::Label && !c.caption.startsWith(S("FRM:"))) captions << c.caption;
