@@ -13,6 +13,7 @@
 #include "numeric/Numeric.h"
 #include "platform/AppShell.h"
 #include "project/ProjectMessages.h"
+#include "selector/SelectionStore.h"
 #include "selector/SelectorWidgets.h"
 #include "shell/ShellServices.h"
 
@@ -103,6 +104,7 @@ SelectorEnvironment ProgramSelectorEnvironment() {
     };
     env.activePageFingerprint = [] { return ActivePageDrawingFingerprint(); };
     env.refreshActivePage = [] { platform::CurrentShell().Exibir(); };
+    env.storeSelection = [](const DriveRecord& record) { return StoreSelectionInWorkingTable(record); };
     env.showMessage = [](const QString& title, const QString& topic, const QString& text, const QString& icon,
                          const QString& picture, int beep) {
         shell::Services().ShowMessage(title, topic, text, icon, picture, beep);
@@ -750,9 +752,32 @@ void CadWindow::done(int result) {
         pendingClose_ = result;  // runs right after the drawing
         return;
     }
+    if (result == QDialog::Accepted) {
+        Accept();
+        return;
+    }
     QueryUnload();
     Unload();
     QDialog::done(result);
+}
+
+void CadWindow::Accept() {
+    // No further input reaches the window while it stores and closes.
+    setEnabled(false);
+    if (env_.storeSelection) env_.storeSelection(record_);
+    // The window closes whether the store succeeded or not; the closing
+    // recalculation reads the row, which now holds the selection (or, after a
+    // failed store, the values it had).
+    QueryUnload();
+    const bool refreshed = Unload();
+    QDialog::done(QDialog::Accepted);
+    // The active page shows the stored selection (once: the close may have
+    // refreshed it already for changed drawing settings).
+    try {
+        if (!refreshed && env_.refreshActivePage) env_.refreshActivePage();
+    } catch (...) {
+        // The page reports its own calculation errors.
+    }
 }
 
 void CadWindow::RunPendingClose() {
@@ -777,8 +802,9 @@ void CadWindow::QueryUnload() {
     memory.placement = {twips(g.left(), tx), twips(g.top(), ty), twips(g.width(), tx), twips(g.height(), ty)};
 }
 
-void CadWindow::Unload() {
+bool CadWindow::Unload() {
     unloaded_ = true;
+    bool refreshed = false;
     for (QRegion& r : regions_) r = QRegion();
     try {
         if (env_.calculateDrive) env_.calculateDrive(env_.currentItem);
@@ -790,11 +816,13 @@ void CadWindow::Unload() {
         const std::optional<QString> page = env_.activePageFingerprint ? env_.activePageFingerprint() : std::nullopt;
         if (page && *page != fingerprint && env_.refreshActivePage) {
             hide();
+            refreshed = true;
             env_.refreshActivePage();
         }
     } catch (...) {
         // A page without a drawing or a failed refresh ends the close silently.
     }
+    return refreshed;
 }
 
 // ---------------------------------------------------------------------------

@@ -43,6 +43,9 @@ struct SelectorEnvironment {
     // the page has no drawing.
     std::function<std::optional<QString>()> activePageFingerprint;
     std::function<void()> refreshActivePage;
+    // Writes the accepted selection into the current item's row and marks the
+    // project modified; false (after showing the error) when the store failed.
+    std::function<bool(const DriveRecord&)> storeSelection;
     // Torqa's message box (title, topic, text, window icon key, picture key, beep type).
     std::function<void(const QString&, const QString&, const QString&, const QString&, const QString&, int)> showMessage;
     // The standard error box of a calculation error.
@@ -159,9 +162,10 @@ private:
     void ArrangeSelectorLayout();
     void PlaceOnLoad();
     void QueryUnload();
-    void Unload();
+    bool Unload();  // true when it refreshed the active page
     bool HandlePreviewKey(QKeyEvent* event);
     void RunPendingClose();
+    void Accept();
     void SelectComponent();
     void OpenScaleMenu(SliderId slider);
 
