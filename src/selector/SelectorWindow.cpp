@@ -12,6 +12,8 @@
 #include "numeric/CalculationError.h"
 #include "numeric/Numeric.h"
 #include "platform/AppShell.h"
+#include "platform/Beeper.h"
+#include "platform/Clipboard.h"
 #include "project/ProjectMessages.h"
 #include "selector/SelectionStore.h"
 #include "selector/SelectorWidgets.h"
@@ -232,6 +234,10 @@ void CadWindow::BuildControls() {
         if (b.tag == 431) connect(a, &QAction::triggered, this, [this] {
                 if (env_.showProjectStatus) env_.showProjectStatus(this);
             });
+        if (b.tag == 222) {
+            copyAction_ = a;
+            connect(a, &QAction::triggered, this, &CadWindow::CopyDrawing);
+        }
         if (b.separatorAfter) toolbar_->addSeparator();
     }
     selectButton_ = new QToolButton(toolbar_);
@@ -317,6 +323,7 @@ void CadWindow::BuildControls() {
     QAction* copy = menuPopup1_->addAction(Tr("mnu", 4203, QStringLiteral("&Copiar Imagem")));
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     copy->setShortcutContext(Qt::WidgetShortcut);
+    connect(copy, &QAction::triggered, this, &CadWindow::CopyDrawing);
 
     menuPopup2_ = new QMenu(this);
     menuStatusComponente_ = menuPopup2_->addAction(Tr("mnu", 4204, QStringLiteral("Status do &Componente")));
@@ -707,7 +714,9 @@ bool CadWindow::HandlePreviewKey(QKeyEvent* event) {
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     switch (event->key()) {
     case Qt::Key_C:
-        return mods == Qt::ControlModifier;  // copying the drawing comes with the commands
+        if (mods != Qt::ControlModifier) return false;
+        CopyDrawing();
+        return true;
     case Qt::Key_F1:
         return mods == Qt::NoModifier;
     case Qt::Key_F4:
@@ -735,6 +744,29 @@ void CadWindow::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Enter: event->accept(); return;
     default: QDialog::keyPressEvent(event);
     }
+}
+
+void CadWindow::CopyDrawing() {
+    platform::Clipboard& clipboard = platform::CurrentClipboard();
+    const QImage& picture = surface_.Image();
+    clipboard.Clear();
+    if (!clipboard.SetImage(picture)) {
+        platform::CurrentBeeper().Beep(platform::kBeepDefault);
+        return;
+    }
+    if (!clipboard.HasImage()) {
+        platform::CurrentBeeper().Beep(platform::kBeepDefault);
+        return;
+    }
+    if (env_.showMessage) {
+        const QString topic = copyAction_ ? copyAction_->toolTip() : QString();
+        env_.showMessage(Tr("buttip", 913, QStringLiteral("Informação")), topic,
+                         Tr("msg", 4222, QStringLiteral("A imagem do desenho foi copiada para a área de transferência.")),
+                         QStringLiteral("Informação"), QStringLiteral("Copiar"), 64);
+    }
+    // The message box may have used the clipboard; the picture goes on it once more.
+    clipboard.Clear();
+    clipboard.SetImage(picture);
 }
 
 void CadWindow::Select() { done(QDialog::Accepted); }

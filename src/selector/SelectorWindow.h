@@ -144,6 +144,8 @@ public:
 
     void Select();
     void Cancel();
+    // Puts the drawing on the clipboard and says so (a beep when it failed).
+    void CopyDrawing();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -191,6 +193,7 @@ private:
     QAction* menuSelecionarS1_ = nullptr;
     std::array<QAction*, 3> menuCor_{};
     QAction* menuLuz_ = nullptr;
+    QAction* copyAction_ = nullptr;  // the toolbar's "Copiar"
     QAction* menuStatusComponente_ = nullptr;
 
     drawing::ImageSurface surface_{1, 1};

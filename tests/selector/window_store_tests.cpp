@@ -256,7 +256,11 @@ protected:
         };
         env.activePageFingerprint = [] { return std::optional<QString>(drawing::DrawingSettingsFingerprint()); };
         env.refreshActivePage = [this] { events.push_back("refresh"); };
-        env.showMessage = [](const QString&, const QString&, const QString&, const QString&, const QString&, int) {};
+        env.showMessage = [this](const QString& title, const QString& topic, const QString& text, const QString& icon,
+                                 const QString& picture, int beep) {
+            shownMessages.push_back({title, topic, text, icon, picture, QString::number(beep)});
+            imagesWhenShown = clipboard.imagesSet;
+        };
         env.showProjectStatus = [](QWidget*) {};
         env.storeSelection = [this](const DriveRecord& r) {
             events.push_back("store");
@@ -271,6 +275,10 @@ protected:
 
     std::unique_ptr<MemoryItemSource> source;
     std::vector<std::string> events;
+    std::vector<std::vector<QString>> shownMessages;
+    torqa::testing::RecordingClipboard clipboard;
+    torqa::testing::RecordingBeeper beeper;
+    int imagesWhenShown = -1;
     std::function<bool(const DriveRecord&)> store = [](const DriveRecord& r) { return StoreSelectionInWorkingTable(r); };
     bool storeResult = false;
 };
@@ -342,6 +350,39 @@ TEST_F(SelectorAcceptTest, AnAcceptDuringADrawingStoresOnceRightAfterIt) {
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(events, (std::vector<std::string>{"store", "calculate", "refresh"}));
     EXPECT_TRUE(project::Document().ProjectModified);
+}
+
+TEST_F(SelectorAcceptTest, CopyPutsTheDrawingOnTheClipboardSaysSoAndPutsItThereAgain) {
+    CadWindow w(nullptr, Env());
+    ShowAndDraw(w);
+    QTest::keyClick(w.Slider(SliderId::Length), Qt::Key_C, Qt::ControlModifier);
+    ASSERT_EQ(shownMessages.size(), 1u);
+    const std::vector<QString>& m = shownMessages.front();
+    EXPECT_EQ(m[0], core::Translate(QStringLiteral("buttip"), 913));
+    EXPECT_EQ(m[2], project::Msg(4222));
+    EXPECT_EQ(m[3], QStringLiteral("Informação"));
+    EXPECT_EQ(m[4], QStringLiteral("Copiar"));
+    EXPECT_EQ(m[5], QStringLiteral("64"));
+    EXPECT_EQ(imagesWhenShown, 1) << "the picture is on the clipboard before the message";
+    EXPECT_EQ(clipboard.imagesSet, 2) << "and once more after it";
+    EXPECT_EQ(clipboard.clears, 2);
+    EXPECT_TRUE(clipboard.HasImage());
+    EXPECT_TRUE(beeper.beeps.empty());
+
+    struct Case {
+        const char* name;
+        bool accepts, offers;
+    } cases[] = {{"the clipboard refuses the picture", false, true}, {"no bitmap offered", true, false}};
+    for (const Case& c : cases) {
+        shownMessages.clear();
+        beeper.beeps.clear();
+        clipboard.acceptImages = c.accepts;
+        clipboard.offersImages = c.offers;
+        w.CopyDrawing();
+        EXPECT_TRUE(shownMessages.empty()) << c.name;
+        EXPECT_EQ(beeper.beeps.size(), 1u) << c.name;
+    }
+    w.Cancel();
 }
 
 }  // namespace
