@@ -1,5 +1,6 @@
 #include "selector/SelectorWindow.h"
 
+#include "core/Language.h"
 #include "core/Settings.h"
 #include "drawing/CadStyle.h"
 #include "drawing/DrawDrive.h"
@@ -234,6 +235,10 @@ void CadWindow::BuildControls() {
         if (b.tag == 431) connect(a, &QAction::triggered, this, [this] {
                 if (env_.showProjectStatus) env_.showProjectStatus(this);
             });
+        if (b.tag == 913) {
+            infoAction_ = a;
+            connect(a, &QAction::triggered, this, &CadWindow::ShowNotes);
+        }
         if (b.tag == 222) {
             copyAction_ = a;
             connect(a, &QAction::triggered, this, &CadWindow::CopyDrawing);
@@ -767,6 +772,21 @@ void CadWindow::CopyDrawing() {
     // The message box may have used the clipboard; the picture goes on it once more.
     clipboard.Clear();
     clipboard.SetImage(picture);
+}
+
+QString ShowSelectorNotes() {
+    const QString bullet = QString(QChar(0x2022)) + QStringLiteral("  ");
+    const QChar cr = QLatin1Char('\r');
+    const auto inf = [](int key) { return core::Translate(QStringLiteral("inf"), key); };
+    return bullet + inf(4211) + cr + bullet + inf(4212) + cr + bullet + inf(4213) + cr + cr + inf(4214);
+}
+
+void CadWindow::ShowNotes() {
+    if (!env_.showMessage) return;
+    const QString title = infoAction_ ? infoAction_->toolTip() : QString();
+    QString topic = core::Translate(QStringLiteral("lbl"), 411251);
+    topic.remove(QLatin1Char('&'));
+    env_.showMessage(title, topic, ShowSelectorNotes(), QStringLiteral("Informação"), QStringLiteral("Borda1"), 64);
 }
 
 void CadWindow::Select() { done(QDialog::Accepted); }

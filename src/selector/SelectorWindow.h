@@ -146,6 +146,8 @@ public:
     void Cancel();
     // Puts the drawing on the clipboard and says so (a beep when it failed).
     void CopyDrawing();
+    // The information text about the window.
+    void ShowNotes();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -194,6 +196,7 @@ private:
     std::array<QAction*, 3> menuCor_{};
     QAction* menuLuz_ = nullptr;
     QAction* copyAction_ = nullptr;  // the toolbar's "Copiar"
+    QAction* infoAction_ = nullptr;  // the toolbar's "Informação"
     QAction* menuStatusComponente_ = nullptr;
 
     drawing::ImageSurface surface_{1, 1};
@@ -209,6 +212,9 @@ private:
     int drawCount_ = 0;
     std::optional<int> pendingClose_;  // a close asked for during a drawing
 };
+
+// The selector's notes: three bulleted lines and a closing line, from section "inf".
+QString ShowSelectorNotes();
 
 // Shows the selector modally over `owner` (the shell's entry point).
 void ShowCadSelectorWindow(QWidget* owner);

@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <algorithm>
@@ -382,6 +383,28 @@ TEST_F(SelectorAcceptTest, CopyPutsTheDrawingOnTheClipboardSaysSoAndPutsItThereA
         EXPECT_TRUE(shownMessages.empty()) << c.name;
         EXPECT_EQ(beeper.beeps.size(), 1u) << c.name;
     }
+    w.Cancel();
+}
+
+TEST_F(SelectorAcceptTest, InformationShowsTheNotesOfTheWindow) {
+    CadWindow w(nullptr, Env());
+    ShowAndDraw(w);
+    QAction* info = nullptr;
+    for (QAction* a : w.Toolbar()->actions())
+        if (a->objectName() == QStringLiteral("Informação")) info = a;
+    ASSERT_NE(info, nullptr);
+    info->trigger();
+    ASSERT_EQ(shownMessages.size(), 1u);
+    const std::vector<QString>& m = shownMessages.front();
+    const QString b = QString(QChar(0x2022)) + QStringLiteral("  ");
+    const auto inf = [](int key) { return core::Translate(QStringLiteral("inf"), key); };
+    EXPECT_EQ(m[0], info->toolTip());
+    EXPECT_EQ(m[1], core::Translate(QStringLiteral("lbl"), 411251).remove(QLatin1Char('&')));
+    EXPECT_EQ(m[2], b + inf(4211) + "\r" + b + inf(4212) + "\r" + b + inf(4213) + "\r\r" + inf(4214));
+    EXPECT_TRUE(inf(4211).startsWith(QStringLiteral("Drag a slider"))) << "the English notes, no placeholder";
+    EXPECT_EQ(m[3], QStringLiteral("Informação"));
+    EXPECT_EQ(m[4], QStringLiteral("Borda1"));
+    EXPECT_EQ(m[5], QStringLiteral("64"));
     w.Cancel();
 }
 
