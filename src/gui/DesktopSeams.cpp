@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QMimeData>
 #include <QHeaderView>
 #include <QImage>
 #include <QMessageBox>
@@ -278,6 +279,12 @@ bool DesktopClipboard::SetImage(const QImage& image) {
     if (!c || image.isNull()) return false;
     c->setImage(image);
     return true;
+}
+
+bool DesktopClipboard::HasImage() const {
+    QClipboard* c = QGuiApplication::clipboard();
+    const QMimeData* data = c ? c->mimeData() : nullptr;
+    return data && data->hasImage();
 }
 
 void InstallDesktopSeams() {

@@ -57,6 +57,7 @@ public:
     void SetText(const QString& text) override;
     QString Text() const override;
     bool SetImage(const QImage& image) override;
+    bool HasImage() const override;
 };
 
 // The window a message box or a common dialog belongs to: the dialog in front,

@@ -17,6 +17,8 @@ public:
     virtual QString Text() const = 0;
     // Puts a picture on the clipboard; false when that failed.
     virtual bool SetImage(const QImage& image) = 0;
+    // True when the clipboard offers a bitmap.
+    virtual bool HasImage() const = 0;
 };
 
 // The process-wide clipboard; until the application installs the desktop's, a private text store.

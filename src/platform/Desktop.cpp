@@ -42,6 +42,7 @@ public:
     void SetText(const QString& text) override { text_ = text; }
     QString Text() const override { return text_; }
     bool SetImage(const QImage&) override { return false; }
+    bool HasImage() const override { return false; }
 
 private:
     QString text_;

@@ -1,5 +1,6 @@
 #include "selector/SelectorWindow.h"
 
+#include "core/Language.h"
 #include "core/Settings.h"
 #include "drawing/CadStyle.h"
 #include "drawing/DrawDrive.h"
@@ -12,7 +13,10 @@
 #include "numeric/CalculationError.h"
 #include "numeric/Numeric.h"
 #include "platform/AppShell.h"
+#include "platform/Beeper.h"
+#include "platform/Clipboard.h"
 #include "project/ProjectMessages.h"
+#include "selector/SelectionStore.h"
 #include "selector/SelectorWidgets.h"
 #include "shell/ShellServices.h"
 
@@ -103,6 +107,7 @@ SelectorEnvironment ProgramSelectorEnvironment() {
     };
     env.activePageFingerprint = [] { return ActivePageDrawingFingerprint(); };
     env.refreshActivePage = [] { platform::CurrentShell().Exibir(); };
+    env.storeSelection = [](const DriveRecord& record) { return StoreSelectionInWorkingTable(record); };
     env.showMessage = [](const QString& title, const QString& topic, const QString& text, const QString& icon,
                          const QString& picture, int beep) {
         shell::Services().ShowMessage(title, topic, text, icon, picture, beep);
@@ -230,6 +235,14 @@ void CadWindow::BuildControls() {
         if (b.tag == 431) connect(a, &QAction::triggered, this, [this] {
                 if (env_.showProjectStatus) env_.showProjectStatus(this);
             });
+        if (b.tag == 913) {
+            infoAction_ = a;
+            connect(a, &QAction::triggered, this, &CadWindow::ShowNotes);
+        }
+        if (b.tag == 222) {
+            copyAction_ = a;
+            connect(a, &QAction::triggered, this, &CadWindow::CopyDrawing);
+        }
         if (b.separatorAfter) toolbar_->addSeparator();
     }
     selectButton_ = new QToolButton(toolbar_);
@@ -315,6 +328,7 @@ void CadWindow::BuildControls() {
     QAction* copy = menuPopup1_->addAction(Tr("mnu", 4203, QStringLiteral("&Copiar Imagem")));
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     copy->setShortcutContext(Qt::WidgetShortcut);
+    connect(copy, &QAction::triggered, this, &CadWindow::CopyDrawing);
 
     menuPopup2_ = new QMenu(this);
     menuStatusComponente_ = menuPopup2_->addAction(Tr("mnu", 4204, QStringLiteral("Status do &Componente")));
@@ -705,7 +719,9 @@ bool CadWindow::HandlePreviewKey(QKeyEvent* event) {
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     switch (event->key()) {
     case Qt::Key_C:
-        return mods == Qt::ControlModifier;  // copying the drawing comes with the commands
+        if (mods != Qt::ControlModifier) return false;
+        CopyDrawing();
+        return true;
     case Qt::Key_F1:
         return mods == Qt::NoModifier;
     case Qt::Key_F4:
@@ -735,6 +751,44 @@ void CadWindow::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+void CadWindow::CopyDrawing() {
+    platform::Clipboard& clipboard = platform::CurrentClipboard();
+    const QImage& picture = surface_.Image();
+    clipboard.Clear();
+    if (!clipboard.SetImage(picture)) {
+        platform::CurrentBeeper().Beep(platform::kBeepDefault);
+        return;
+    }
+    if (!clipboard.HasImage()) {
+        platform::CurrentBeeper().Beep(platform::kBeepDefault);
+        return;
+    }
+    if (env_.showMessage) {
+        const QString topic = copyAction_ ? copyAction_->toolTip() : QString();
+        env_.showMessage(Tr("buttip", 913, QStringLiteral("Informação")), topic,
+                         Tr("msg", 4222, QStringLiteral("A imagem do desenho foi copiada para a área de transferência.")),
+                         QStringLiteral("Informação"), QStringLiteral("Copiar"), 64);
+    }
+    // The message box may have used the clipboard; the picture goes on it once more.
+    clipboard.Clear();
+    clipboard.SetImage(picture);
+}
+
+QString ShowSelectorNotes() {
+    const QString bullet = QString(QChar(0x2022)) + QStringLiteral("  ");
+    const QChar cr = QLatin1Char('\r');
+    const auto inf = [](int key) { return core::Translate(QStringLiteral("inf"), key); };
+    return bullet + inf(4211) + cr + bullet + inf(4212) + cr + bullet + inf(4213) + cr + cr + inf(4214);
+}
+
+void CadWindow::ShowNotes() {
+    if (!env_.showMessage) return;
+    const QString title = infoAction_ ? infoAction_->toolTip() : QString();
+    QString topic = core::Translate(QStringLiteral("lbl"), 411251);
+    topic.remove(QLatin1Char('&'));
+    env_.showMessage(title, topic, ShowSelectorNotes(), QStringLiteral("Informação"), QStringLiteral("Borda1"), 64);
+}
+
 void CadWindow::Select() { done(QDialog::Accepted); }
 void CadWindow::Cancel() { done(QDialog::Rejected); }
 
@@ -750,9 +804,32 @@ void CadWindow::done(int result) {
         pendingClose_ = result;  // runs right after the drawing
         return;
     }
+    if (result == QDialog::Accepted) {
+        Accept();
+        return;
+    }
     QueryUnload();
     Unload();
     QDialog::done(result);
+}
+
+void CadWindow::Accept() {
+    // No further input reaches the window while it stores and closes.
+    setEnabled(false);
+    if (env_.storeSelection) env_.storeSelection(record_);
+    // The window closes whether the store succeeded or not; the closing
+    // recalculation reads the row, which now holds the selection (or, after a
+    // failed store, the values it had).
+    QueryUnload();
+    const bool refreshed = Unload();
+    QDialog::done(QDialog::Accepted);
+    // The active page shows the stored selection (once: the close may have
+    // refreshed it already for changed drawing settings).
+    try {
+        if (!refreshed && env_.refreshActivePage) env_.refreshActivePage();
+    } catch (...) {
+        // The page reports its own calculation errors.
+    }
 }
 
 void CadWindow::RunPendingClose() {
@@ -777,8 +854,9 @@ void CadWindow::QueryUnload() {
     memory.placement = {twips(g.left(), tx), twips(g.top(), ty), twips(g.width(), tx), twips(g.height(), ty)};
 }
 
-void CadWindow::Unload() {
+bool CadWindow::Unload() {
     unloaded_ = true;
+    bool refreshed = false;
     for (QRegion& r : regions_) r = QRegion();
     try {
         if (env_.calculateDrive) env_.calculateDrive(env_.currentItem);
@@ -790,11 +868,13 @@ void CadWindow::Unload() {
         const std::optional<QString> page = env_.activePageFingerprint ? env_.activePageFingerprint() : std::nullopt;
         if (page && *page != fingerprint && env_.refreshActivePage) {
             hide();
+            refreshed = true;
             env_.refreshActivePage();
         }
     } catch (...) {
         // A page without a drawing or a failed refresh ends the close silently.
     }
+    return refreshed;
 }
 
 // ---------------------------------------------------------------------------

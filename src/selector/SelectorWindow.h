@@ -43,6 +43,9 @@ struct SelectorEnvironment {
     // the page has no drawing.
     std::function<std::optional<QString>()> activePageFingerprint;
     std::function<void()> refreshActivePage;
+    // Writes the accepted selection into the current item's row and marks the
+    // project modified; false (after showing the error) when the store failed.
+    std::function<bool(const DriveRecord&)> storeSelection;
     // Torqa's message box (title, topic, text, window icon key, picture key, beep type).
     std::function<void(const QString&, const QString&, const QString&, const QString&, const QString&, int)> showMessage;
     // The standard error box of a calculation error.
@@ -141,6 +144,10 @@ public:
 
     void Select();
     void Cancel();
+    // Puts the drawing on the clipboard and says so (a beep when it failed).
+    void CopyDrawing();
+    // The information text about the window.
+    void ShowNotes();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -159,9 +166,10 @@ private:
     void ArrangeSelectorLayout();
     void PlaceOnLoad();
     void QueryUnload();
-    void Unload();
+    bool Unload();  // true when it refreshed the active page
     bool HandlePreviewKey(QKeyEvent* event);
     void RunPendingClose();
+    void Accept();
     void SelectComponent();
     void OpenScaleMenu(SliderId slider);
 
@@ -187,6 +195,8 @@ private:
     QAction* menuSelecionarS1_ = nullptr;
     std::array<QAction*, 3> menuCor_{};
     QAction* menuLuz_ = nullptr;
+    QAction* copyAction_ = nullptr;  // the toolbar's "Copiar"
+    QAction* infoAction_ = nullptr;  // the toolbar's "Informação"
     QAction* menuStatusComponente_ = nullptr;
 
     drawing::ImageSurface surface_{1, 1};
@@ -202,6 +212,9 @@ private:
     int drawCount_ = 0;
     std::optional<int> pendingClose_;  // a close asked for during a drawing
 };
+
+// The selector's notes: three bulleted lines and a closing line, from section "inf".
+QString ShowSelectorNotes();
 
 // Shows the selector modally over `owner` (the shell's entry point).
 void ShowCadSelectorWindow(QWidget* owner);

@@ -155,6 +155,7 @@ public:
     void Clear() override {
         ++clears;
         text.clear();
+        holdsImage = false;
     }
     void SetText(const QString& t) override { text = t; ++textsSet; }
     QString Text() const override { return text; }
@@ -163,14 +164,18 @@ public:
 #ifdef TORQA_FAKES_HAVE_IMAGE
         lastImageSize = image.size();
 #endif
+        holdsImage = acceptImages && offersImages;
         return acceptImages;
     }
+    bool HasImage() const override { return holdsImage; }
     QString text;
     int clears = 0;
     int textsSet = 0;
     int imagesSet = 0;
     QSize lastImageSize;  // known when the test links the picture library
     bool acceptImages = true;
+    bool offersImages = true;  // false: the picture is taken but no bitmap is offered
+    bool holdsImage = false;
 };
 
 // A clock standing at a fixed time that tests move by hand.
