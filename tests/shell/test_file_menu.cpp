@@ -62,6 +62,8 @@ protected:
         project::Document() = project::ProjectDocument{};
         // No window of these commands may wait for a user: one that does is closed and counted.
         QObject::connect(&watchdog, &QTimer::timeout, [this] {
+            // A sheet the test waits for is the test's own poll's to close.
+            if (expectingSheet) return;
             if (QWidget* w = QApplication::activeModalWidget()) {
                 ++unexpectedModalWindows;
                 w->close();
@@ -111,6 +113,7 @@ protected:
     torqa::testing::ScriptedFileDialogs dialogs;
     std::unique_ptr<Pai> pai;
     QTimer watchdog;
+    bool expectingSheet = false;
     int unexpectedModalWindows = 0;
 };
 
@@ -245,8 +248,10 @@ TEST_F(FileMenuTest, FileNewAndTheNewButtonStartAnEmptyProject) {
             sheet->reject();
         }
     });
+    expectingSheet = true;
     poll.start(5);
     pai->ToolbarButton(1, QStringLiteral("Novo"))->trigger();
+    expectingSheet = false;
     EXPECT_EQ(sheetTitle, QStringLiteral("New Project"));
     EXPECT_FALSE(project::Document().CreatingProject);
     EXPECT_TRUE(project::Document().ProjectPath.isEmpty());
@@ -273,8 +278,10 @@ TEST_F(FileMenuTest, EditProjectInformationOpensTheProjectSheet) {
                 sheet->OkButton()->click();
             }
         });
+        expectingSheet = true;
         poll.start(5);
         entry->trigger();
+        expectingSheet = false;
         EXPECT_EQ(sheetTitle, QStringLiteral("Project Information"));
         EXPECT_EQ(project::Document().ProjectInfo.Title, QStringLiteral("Kiln fan"));
         EXPECT_TRUE(project::Document().ProjectModified);
@@ -308,8 +315,10 @@ TEST_F(FileMenuTest, ItemAddOpensTheDriveSheetAndTheNewItemIsComputed) {
             QTest::mouseClick(sheet->OkButton(), Qt::LeftButton);
         }
     });
+    expectingSheet = true;
     poll.start(5);
     pai->Action(QStringLiteral("MenuItemAdicionar"))->trigger();
+    expectingSheet = false;
     EXPECT_EQ(caption, QStringLiteral("Drive Data - New Item"));
     EXPECT_EQ(tabAfterKeys, 2);
     EXPECT_EQ(project::Document().ItemCount, 1);
@@ -326,8 +335,10 @@ TEST_F(FileMenuTest, ItemAddOpensTheDriveSheetAndTheNewItemIsComputed) {
             sheet->CancelButton()->click();
         }
     });
+    expectingSheet = true;
     poll.start(5);
     pai->Action(QStringLiteral("MenuItemSelecionarDados"))->trigger();
+    expectingSheet = false;
     EXPECT_EQ(caption, QStringLiteral("Drive Data - Item 1 of 1"));
     EXPECT_EQ(project::Document().ItemCount, 1);
     SetCalculateDriveHook(nullptr);
