@@ -235,6 +235,10 @@ void CadWindow::BuildControls() {
         if (b.tag == 431) connect(a, &QAction::triggered, this, [this] {
                 if (env_.showProjectStatus) env_.showProjectStatus(this);
             });
+        if (b.tag == 911) {
+            helpAction_ = a;
+            connect(a, &QAction::triggered, this, &CadWindow::ShowHelp);
+        }
         if (b.tag == 913) {
             infoAction_ = a;
             connect(a, &QAction::triggered, this, &CadWindow::ShowNotes);
@@ -723,7 +727,9 @@ bool CadWindow::HandlePreviewKey(QKeyEvent* event) {
         CopyDrawing();
         return true;
     case Qt::Key_F1:
-        return mods == Qt::NoModifier;
+        if (mods != Qt::NoModifier) return false;
+        ShowHelp();
+        return true;
     case Qt::Key_F4:
         if (mods != Qt::NoModifier) return false;
         if (env_.showProjectStatus) env_.showProjectStatus(this);
@@ -779,6 +785,25 @@ QString ShowSelectorNotes() {
     const QChar cr = QLatin1Char('\r');
     const auto inf = [](int key) { return core::Translate(QStringLiteral("inf"), key); };
     return bullet + inf(4211) + cr + bullet + inf(4212) + cr + bullet + inf(4213) + cr + cr + inf(4214);
+}
+
+QString BuildSelectorHelpText() {
+    const QString bullet = QString(QChar(0x2022)) + QStringLiteral("  ");
+    const QChar cr = QLatin1Char('\r');
+    const auto hlp = [](int key) { return core::Translate(QStringLiteral("hlp"), key); };
+    QString text = cr + hlp(4210) + cr;
+    for (int key = 4211; key <= 4215; ++key) text += bullet + hlp(key) + cr;
+    text += cr + hlp(4220) + cr;
+    for (int n = 1; n <= 5; ++n) text += QString::number(n) + QStringLiteral(") ") + hlp(4220 + n) + cr;
+    text += hlp(4226) + cr + cr + hlp(4227) + cr + cr + hlp(4229);
+    return text;
+}
+
+void CadWindow::ShowHelp() {
+    if (!env_.showMessage) return;
+    const QString title = helpAction_ ? helpAction_->toolTip() : QString();
+    env_.showMessage(title, property("helpTopic").toString(), BuildSelectorHelpText(), QStringLiteral("Ajuda"),
+                     QStringLiteral("Transmissão"), 64);
 }
 
 void CadWindow::ShowNotes() {

@@ -148,6 +148,8 @@ public:
     void CopyDrawing();
     // The information text about the window.
     void ShowNotes();
+    // The help text about the window (F1).
+    void ShowHelp();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -197,6 +199,7 @@ private:
     QAction* menuLuz_ = nullptr;
     QAction* copyAction_ = nullptr;  // the toolbar's "Copiar"
     QAction* infoAction_ = nullptr;  // the toolbar's "Informação"
+    QAction* helpAction_ = nullptr;  // the toolbar's "Ajuda"
     QAction* menuStatusComponente_ = nullptr;
 
     drawing::ImageSurface surface_{1, 1};
@@ -215,6 +218,9 @@ private:
 
 // The selector's notes: three bulleted lines and a closing line, from section "inf".
 QString ShowSelectorNotes();
+
+// The selector's help: what the window shows, the steps of a choice and the way out, from section "hlp".
+QString BuildSelectorHelpText();
 
 // Shows the selector modally over `owner` (the shell's entry point).
 void ShowCadSelectorWindow(QWidget* owner);

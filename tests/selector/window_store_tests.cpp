@@ -408,5 +408,26 @@ TEST_F(SelectorAcceptTest, InformationShowsTheNotesOfTheWindow) {
     w.Cancel();
 }
 
+TEST_F(SelectorAcceptTest, F1ShowsTheHelpText) {
+    CadWindow w(nullptr, Env());
+    ShowAndDraw(w);
+    QTest::keyClick(w.Slider(SliderId::Length), Qt::Key_F1);
+    ASSERT_EQ(shownMessages.size(), 1u);
+    const std::vector<QString>& m = shownMessages.front();
+    const QString b = QString(QChar(0x2022)) + QStringLiteral("  ");
+    const auto h = [](int key) { return core::Translate(QStringLiteral("hlp"), key); };
+    const QString expected = "\r" + h(4210) + "\r" + b + h(4211) + "\r" + b + h(4212) + "\r" + b + h(4213) + "\r" + b +
+                             h(4214) + "\r" + b + h(4215) + "\r\r" + h(4220) + "\r1) " + h(4221) + "\r2) " + h(4222) +
+                             "\r3) " + h(4223) + "\r4) " + h(4224) + "\r5) " + h(4225) + "\r" + h(4226) + "\r\r" +
+                             h(4227) + "\r\r" + h(4229);
+    EXPECT_EQ(m[2], expected);
+    EXPECT_TRUE(h(4229).startsWith(QStringLiteral("Select (Enter)"))) << "the English help, no placeholder";
+    EXPECT_EQ(m[1], core::Translate(QStringLiteral("frm"), 42));
+    EXPECT_EQ(m[3], QStringLiteral("Ajuda"));
+    EXPECT_EQ(m[4], QStringLiteral("Transmissão"));
+    EXPECT_EQ(m[5], QStringLiteral("64"));
+    w.Cancel();
+}
+
 }  // namespace
 }  // namespace torqa::selector
