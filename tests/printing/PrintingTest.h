@@ -3,6 +3,8 @@
 // size that paints a solid block, the real language files, and reading a
 // printed PDF back as a picture through the poppler tools.
 
+#include "GuiTest.h"
+
 #include "core/Settings.h"
 #include "printing/PrintLayout.h"
 #include "printing/PrintablePage.h"
@@ -27,19 +29,6 @@ inline void PrintTo(const QRect& r, std::ostream* os) {
 }
 
 namespace torqa::testing {
-
-inline QApplication& TestApp() {
-    static int argc = 1;
-    static char name[] = "printing_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto* a = new QApplication(argc, argv);
-        a->setStyle(QStringLiteral("Fusion"));
-        return a;
-    }();
-    return *app;
-}
 
 // A page of a given size in twips that paints itself as one black block (and,
 // optionally, nothing at all), and counts its paintings.
@@ -117,35 +106,6 @@ inline QImage RasterisePdf(const QString& pdf, int dpi) {
                                               QStringLiteral("-singlefile"), pdf, stem}))
         return {};
     return QImage(stem + QStringLiteral(".png"));
-}
-
-// The language files of the source tree.
-inline QString SourceLanguagesFolder() {
-    return QDir(QStringLiteral(TORQA_SOURCE_DIR "/resources/Languages")).absolutePath() + QLatin1Char('/');
-}
-
-class LanguageInUse {
-public:
-    explicit LanguageInUse(const QString& fileName) {
-        auto& s = core::AppSettings();
-        savedFolder_ = s.LanguagesFolder;
-        savedFile_ = s.IdiomaArquivo;
-        s.LanguagesFolder = SourceLanguagesFolder();
-        s.IdiomaArquivo = s.LanguagesFolder + fileName;
-    }
-    ~LanguageInUse() {
-        core::AppSettings().LanguagesFolder = savedFolder_;
-        core::AppSettings().IdiomaArquivo = savedFile_;
-    }
-
-private:
-    QString savedFolder_, savedFile_;
-};
-
-inline QString ScreenshotFolder() {
-    const QString folder = QStringLiteral(TORQA_BUILD_DIR "/screenshots");
-    QDir().mkpath(folder);
-    return folder;
 }
 
 }  // namespace torqa::testing
