@@ -37,19 +37,6 @@ std::optional<int> SizeDigit(const QString& text, int position) {
     return c.digitValue();
 }
 
-// Colour field i (1-based) of a colour text: the digits there, a last field
-// that is only partly present read as far as it goes; none when the field is
-// missing, holds anything but digits or is not a colour.
-std::optional<Colour> ColourField(const QString& text, int index) {
-    const QString field = text.mid((index - 1) * kColourFieldLength, kColourFieldLength);
-    if (field.isEmpty()) return std::nullopt;
-    for (QChar c : field)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
-    const qlonglong value = field.toLongLong();
-    if (value > 16777215) return std::nullopt;
-    return static_cast<Colour>(value);
-}
-
 float TwipsPerPixel(float value) { return value > 0 ? value : kDefaultTwipsPerPixel; }
 
 // Steps 2 to 6: false at the first setting that cannot be applied.
@@ -114,6 +101,19 @@ void RestoreDefaults() {
 }
 
 }  // namespace
+
+// Colour field i (1-based) of a colour text: the digits there, a last field
+// that is only partly present read as far as it goes; none when the field is
+// missing, holds anything but digits or is not a colour.
+std::optional<Colour> ColourField(const QString& text, int index) {
+    const QString field = text.mid((index - 1) * kColourFieldLength, kColourFieldLength);
+    if (field.isEmpty()) return std::nullopt;
+    for (QChar c : field)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+    const qlonglong value = field.toLongLong();
+    if (value > 16777215) return std::nullopt;
+    return static_cast<Colour>(value);
+}
 
 CadStyle& CurrentCadStyle() {
     static CadStyle style;

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace torqa::drawing {
 
@@ -71,6 +72,12 @@ int StatusIconSize(int sizeDigit);
 // drawing settings to their defaults, which are then applied. Also normalises
 // CadTermos and clears DrawingBusyFlag.
 void ApplyCadStyle(Surface& surface, TextMeasurer& measureLabel);
+
+// Colour field i (1-based) of a colour text (CadLinhas, CadCorpos, CadTextos):
+// the digits there, a last field that is only partly present read as far as it
+// goes; none when the field is missing, holds anything but digits or is not a
+// colour.
+std::optional<Colour> ColourField(const QString& text, int index);
 
 // Flag n (1..39) of CadTermos: the drawing shows data item n.
 bool CadTermo(int n);

@@ -15,8 +15,11 @@
 #include "platform/AppShell.h"
 #include "platform/Beeper.h"
 #include "platform/Clipboard.h"
+#include "platform/FileDialogs.h"
+#include "platform/ScreenFacts.h"
 #include "project/ProjectMessages.h"
 #include "selector/SelectionStore.h"
+#include "selector/SelectorCommands.h"
 #include "selector/SelectorWidgets.h"
 #include "shell/ShellServices.h"
 
@@ -30,6 +33,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
+
+#include <algorithm>
 
 namespace torqa::selector {
 
@@ -114,6 +119,7 @@ SelectorEnvironment ProgramSelectorEnvironment() {
     };
     env.showCalculationError = [](const CalculationError& error) { project::ShowCalculationError(error); };
     env.showProjectStatus = [](QWidget* owner) { shell::Services().ShowDriveStatusWindow(owner); };
+    env.showOptions = [](QWidget* owner) { shell::Services().ShowOptions(owner, 0); };
     return env;
 }
 
@@ -247,6 +253,7 @@ void CadWindow::BuildControls() {
             copyAction_ = a;
             connect(a, &QAction::triggered, this, &CadWindow::CopyDrawing);
         }
+        if (b.tag == 591) connect(a, &QAction::triggered, this, &CadWindow::ShowOptionsKeepingSelection);
         if (b.separatorAfter) toolbar_->addSeparator();
     }
     selectButton_ = new QToolButton(toolbar_);
@@ -319,15 +326,20 @@ void CadWindow::BuildControls() {
     menuSelecionarItem_ = menuPopup1_->addAction(QString());
     connect(menuSelecionarItem_, &QAction::triggered, this, &CadWindow::SelectComponent);
     menuSelecionarS1_ = menuPopup1_->addSeparator();
-    for (int i = 0; i < 3; ++i) menuCor_[static_cast<std::size_t>(i)] = menuPopup1_->addAction(QString());
+    for (int i = 0; i < 3; ++i) {
+        menuCor_[static_cast<std::size_t>(i)] = menuPopup1_->addAction(QString());
+        connect(menuCor_[static_cast<std::size_t>(i)], &QAction::triggered, this,
+                [this, i] { ChooseComponentColour(i + 1); });
+    }
     menuPopup1_->addSeparator();
     menuLuz_ = menuPopup1_->addAction(Tr("mnu", 4201, QStringLiteral("&Efeitos de Iluminação")));
     menuLuz_->setCheckable(true);
-    menuPopup1_->addAction(Tr("mnu", 4202, QStringLiteral("&Fonte...")));
+    connect(menuLuz_, &QAction::triggered, this, &CadWindow::ToggleLighting);
+    menuFonte_ = menuPopup1_->addAction(Tr("mnu", 4202, QStringLiteral("&Fonte...")));
+    connect(menuFonte_, &QAction::triggered, this, &CadWindow::ChooseDrawingFont);
     menuPopup1_->addSeparator();
-    // The options round trip keeps the selection values around the dialog; it
-    // comes with the selector's commands.
-    menuPopup1_->addAction(Tr("mnu", 591, QStringLiteral("&Opções...")));
+    menuOpcoes_ = menuPopup1_->addAction(Tr("mnu", 591, QStringLiteral("&Opções...")));
+    connect(menuOpcoes_, &QAction::triggered, this, &CadWindow::ShowOptionsKeepingSelection);
     menuPopup1_->addSeparator();
     QAction* copy = menuPopup1_->addAction(Tr("mnu", 4203, QStringLiteral("&Copiar Imagem")));
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
@@ -336,7 +348,7 @@ void CadWindow::BuildControls() {
 
     menuPopup2_ = new QMenu(this);
     menuStatusComponente_ = menuPopup2_->addAction(Tr("mnu", 4204, QStringLiteral("Status do &Componente")));
-    connect(menuStatusComponente_, &QAction::triggered, this, [this] { ShowComponentStatus(currentHitCode_); });
+    connect(menuStatusComponente_, &QAction::triggered, this, &CadWindow::ShowComponentStatusOfHit);
     QAction* projectStatus = menuPopup2_->addAction(Tr("mnu", 4205, QStringLiteral("Status do &Projeto")));
     projectStatus->setShortcut(QKeySequence(Qt::Key_F4));
     projectStatus->setShortcutContext(Qt::WidgetShortcut);
@@ -345,12 +357,16 @@ void CadWindow::BuildControls() {
     });
 }
 
+int CadWindow::MainToolbarIconSize() const {
+    if (auto* mainBar = parentWidget() ? parentWidget()->findChild<QToolBar*>() : nullptr)
+        return mainBar->iconSize().height();
+    return 24;
+}
+
 void CadWindow::SetupSelectorWindow() {
     drawing::TensioningDrawingMode() = false;
     // Toolbar pictures at the size of the main window's toolbars.
-    int iconSize = 24;
-    if (auto* mainBar = parentWidget() ? parentWidget()->findChild<QToolBar*>() : nullptr)
-        iconSize = mainBar->iconSize().height();
+    const int iconSize = MainToolbarIconSize();
     toolbar_->setIconSize(QSize(iconSize, iconSize));
     for (QAction* a : toolbar_->actions())
         if (!a->objectName().isEmpty()) a->setIcon(shell::Services().Icon(a->objectName(), iconSize));
@@ -620,18 +636,80 @@ void CadWindow::DrawingMouseUp(int button, const QPoint& globalPos) {
 }
 
 void CadWindow::SelectComponent() {
-    // The slider of the part under the pointer takes the focus; otherwise the drawing.
-    QWidget* target = view_;
-    switch (currentHitCode_) {
-    case 1: target = qsliders_[static_cast<std::size_t>(SliderId::Angle)]; break;
-    case 2: target = qsliders_[static_cast<std::size_t>(SliderId::Length)]; break;
-    case 3: target = qsliders_[static_cast<std::size_t>(SliderId::DriverDiameter)]; break;
-    case 4: target = qsliders_[static_cast<std::size_t>(SliderId::DrivenDiameter)]; break;
-    case 22: target = qsliders_[static_cast<std::size_t>(SliderId::Profile)]; break;
-    default: break;
+    const ComponentFocus focus = SelectComponentFocus(
+        currentHitCode_, qsliders_[static_cast<std::size_t>(SliderId::DrivenDiameter)]->isEnabled());
+    if (focus.target == FocusTarget::Beep) {
+        platform::CurrentBeeper().Beep(platform::kBeepDefault);
+        return;
     }
+    QWidget* target = view_;
+    if (focus.target == FocusTarget::Slider) target = qsliders_[static_cast<std::size_t>(focus.slider)];
+    // A slider without a scale to move on (an empty list) leaves the focus on the drawing.
     if (!target->isEnabled()) target = view_;
     target->setFocus(Qt::MouseFocusReason);
+}
+
+void CadWindow::ShowComponentStatusOfHit() {
+    if (currentHitCode_ < 300) {
+        view_->setFocus(Qt::MouseFocusReason);
+        return;
+    }
+    ShowComponentStatus(currentHitCode_);
+}
+
+// ---------------------------------------------------------------------------
+// Drawing style commands. They change the program's drawing settings at once;
+// a cancelled selection does not take them back.
+
+void CadWindow::ChooseComponentColour(int entry) {
+    const std::optional<int> colourClass = ColourClassOfHit(currentHitCode_);
+    if (!colourClass) {
+        platform::CurrentBeeper().Beep(platform::kBeepDefault);  // a status icon has no colour of its own
+        return;
+    }
+    const auto which = static_cast<ColourText>(std::clamp(entry, 1, 3));
+    QString& text = ColourSettingsText(which);
+    const QString& defaults = DefaultColourText(which);
+    const std::optional<int> chosen =
+        platform::CurrentFileDialogs().ChooseColor(ColourOfClass(text, defaults, *colourClass));
+    if (!chosen || *chosen < 0 || *chosen > 0xFFFFFF) return;
+    text = WithColourField(text, defaults, *colourClass, *chosen);
+    drawing::ApplyCadStyle(surface_, measurer_);
+    RedrawSelectorDrawing();
+}
+
+void CadWindow::ChooseDrawingFont() {
+    const std::optional<platform::FontFacts> chosen = platform::CurrentFileDialogs().ChooseFont(DrawingFontRequest());
+    if (!chosen) return;
+    const DrawingFontChoice font = DrawingFontFromAnswer(*chosen);
+    core::Settings& s = core::AppSettings();
+    s.CadFonteNome = font.name;
+    s.CadFonteNegrito = font.bold;
+    s.CadFonteItalico = font.italic;
+    s.CadFonteTamanho = font.size;
+    drawing::ApplyCadStyle(surface_, measurer_);
+    RedrawSelectorDrawing();
+}
+
+void CadWindow::ToggleLighting() {
+    core::Settings& s = core::AppSettings();
+    s.CadLuz = !s.CadLuz;
+    menuLuz_->setChecked(s.CadLuz);
+    drawing::ApplyCadStyle(surface_, measurer_);
+    RedrawSelectorDrawing();
+}
+
+void CadWindow::ShowOptionsKeepingSelection() {
+    // The options window's OK refreshes the main window's page, which
+    // recomputes the stored item into the record the selector works on.
+    const KeptSelection kept = KeepSelection(record_);
+    const int iconSize = toolbar_->iconSize().height();
+    if (env_.showOptions) env_.showOptions(this);
+    RestoreSelection(record_, kept);
+    hooks_->RunStage(ChainStage::LoadProfileData);
+    if (MainToolbarIconSize() != iconSize) SetupSelectorWindow();
+    drawing::ApplyCadStyle(surface_, measurer_);
+    ArrangeSelectorLayout();
 }
 
 QMenu* CadWindow::PrepareScaleMenu(SliderId slider) {

@@ -52,6 +52,8 @@ struct SelectorEnvironment {
     std::function<void(const CalculationError&)> showCalculationError;
     // The project's status view (F4, "Status").
     std::function<void(QWidget*)> showProjectStatus;
+    // The options window, modal over the selector.
+    std::function<void(QWidget*)> showOptions;
 };
 // The environment of the program: its record, item table, screen and pages.
 SelectorEnvironment ProgramSelectorEnvironment();
@@ -117,6 +119,9 @@ public:
     QAction* SelectItemAction() const { return menuSelecionarItem_; }
     QAction* ColourAction(int i) const { return menuCor_[static_cast<std::size_t>(i - 1)]; }
     QAction* LightingAction() const { return menuLuz_; }
+    QAction* FontAction() const { return menuFonte_; }
+    QAction* OptionsAction() const { return menuOpcoes_; }
+    QAction* ComponentStatusAction() const { return menuStatusComponente_; }
     QToolButton* SelectButton() const { return selectButton_; }
     QToolButton* CancelButton() const { return cancelButton_; }
     QToolBar* Toolbar() const { return toolbar_; }
@@ -150,6 +155,20 @@ public:
     void ShowNotes();
     // The help text about the window (F1).
     void ShowHelp();
+    // The options window with the selection kept around it: the drawing then
+    // shows the same selection with the settings the window left.
+    void ShowOptionsKeepingSelection();
+    // Colour-menu entry 1 (lines), 2 (fill) or 3 (text) for the part under the mouse.
+    void ChooseComponentColour(int entry);
+    // The font of every text of the drawing.
+    void ChooseDrawingFont();
+    // Lighting effects on or off.
+    void ToggleLighting();
+    // The focus to the slider of the part under the mouse (a beep for a
+    // disabled driven slider); the drawing keeps it for anything else.
+    void SelectComponent();
+    // The status of the status icon under the mouse; the focus to the drawing otherwise.
+    void ShowComponentStatusOfHit();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -172,7 +191,7 @@ private:
     bool HandlePreviewKey(QKeyEvent* event);
     void RunPendingClose();
     void Accept();
-    void SelectComponent();
+    int MainToolbarIconSize() const;
     void OpenScaleMenu(SliderId slider);
 
     SelectorEnvironment env_;
@@ -197,6 +216,8 @@ private:
     QAction* menuSelecionarS1_ = nullptr;
     std::array<QAction*, 3> menuCor_{};
     QAction* menuLuz_ = nullptr;
+    QAction* menuFonte_ = nullptr;
+    QAction* menuOpcoes_ = nullptr;
     QAction* copyAction_ = nullptr;  // the toolbar's "Copiar"
     QAction* infoAction_ = nullptr;  // the toolbar's "Informação"
     QAction* helpAction_ = nullptr;  // the toolbar's "Ajuda"

@@ -1,7 +1,10 @@
 // Accepting and cancelling the selector: the nine fields of the selection
 // written into the current item's row of the working item table, nothing
 // written on cancel, and a failing store that leaves the row and the
-// project's modified flag as they were and reports the error once.
+// project's modified flag as they were and reports the error once. Then the
+// selector's commands: copy, information, help, the options window around a
+// kept selection, colours, font and lighting of the drawing, the focus and
+// status commands.
 #include "core/EngineBindings.h"
 #include "core/Language.h"
 #include "core/Settings.h"
@@ -11,6 +14,7 @@
 #include "engineering/ChainTestItems.h"
 #include "engineering/DriveRecord.h"
 #include "engineering/MemoryItemSource.h"
+#include "engineering/StatusTexts.h"
 #include "platform/testing/Fakes.h"
 #include "project/DriveItemFields.h"
 #include "project/ProjectDocument.h"
@@ -18,16 +22,20 @@
 #include "project/RecordStore.h"
 #include "project/StoreError.h"
 #include "selector/SelectionStore.h"
+#include "selector/SelectorCommands.h"
 #include "selector/SelectorWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -427,6 +435,393 @@ TEST_F(SelectorAcceptTest, F1ShowsTheHelpText) {
     EXPECT_EQ(m[4], QStringLiteral("Transmissão"));
     EXPECT_EQ(m[5], QStringLiteral("64"));
     w.Cancel();
+}
+
+// ---------------------------------------------------------------------------
+// What the commands compute.
+
+TEST(SelectorCommandModel, TheColourClassOfThePartUnderTheMouse) {
+    struct Case {
+        const char* what;
+        int hit;
+        std::optional<int> colourClass;
+    } cases[] = {
+        {"nothing under the mouse: the general class (the background)", 0, 1},
+        {"a hit code below zero counts as nothing", -1, 1},
+        {"inclination gauge", 1, 1},
+        {"belt spans", 2, 2},
+        {"driver pulley", 3, 3},
+        {"driven pulley", 4, 4},
+        {"driver shaft", 5, 5},
+        {"driven shaft", 6, 6},
+        {"idler pulley", 7, 7},
+        {"idler shaft", 8, 8},
+        {"belt cross-section belongs to the belts", 22, 2},
+        {"profile status icon", 300, std::nullopt},
+        {"length status icon", 400, std::nullopt},
+        {"driver status icon", 500, std::nullopt},
+        {"driven status icon", 600, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ColourClassOfHit(c.hit), c.colourClass) << c.what;
+}
+
+TEST(SelectorCommandModel, AColourReplacesExactlyItsField) {
+    const QString text = core::kDefaultCadLinhas;
+    ASSERT_EQ(text.size(), 64);
+    // R 255, G 128, B 0 for class 3: 255 + 256 x 128 = 33023 in characters 17 to 24.
+    const QString changed = WithColourField(text, core::kDefaultCadLinhas, 3, 255 + 256 * 128);
+    EXPECT_EQ(changed.mid(16, 8), QStringLiteral("00033023"));
+    EXPECT_EQ(changed.left(16), text.left(16));
+    EXPECT_EQ(changed.mid(24), text.mid(24));
+    EXPECT_EQ(WithColourField(text, text, 8, 16777215).right(8), QStringLiteral("16777215"));
+    EXPECT_EQ(WithColourField(text, text, 1, 0).left(8), QStringLiteral("00000000"));
+
+    // A damaged, short text: the fields before the chosen one keep the colours
+    // the drawing was reading (a partial field as far as it went, a missing one
+    // the factory colour); the chosen field is written; nothing is lost.
+    const QString defaults = core::kDefaultCadCorpos;
+    const QString shortText = QStringLiteral("00000255") + QStringLiteral("0001");
+    const QString completed = WithColourField(shortText, defaults, 4, 65280);
+    ASSERT_EQ(completed.size(), 32);
+    EXPECT_EQ(completed.mid(0, 8), QStringLiteral("00000255"));
+    EXPECT_EQ(completed.mid(8, 8), QStringLiteral("00000001"));
+    EXPECT_EQ(completed.mid(16, 8), defaults.mid(16, 8));
+    EXPECT_EQ(completed.mid(24, 8), QStringLiteral("00065280"));
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(ColourOfClass(completed, defaults, k), ColourOfClass(shortText, defaults, k)) << "class " << k;
+
+    // A field that is not a colour reads as the factory colour of its class.
+    const QString letters = QStringLiteral("abcdefgh") + text.mid(8);
+    EXPECT_EQ(ColourOfClass(letters, text, 1), *drawing::ColourField(text, 1));
+}
+
+TEST(SelectorCommandModel, TheFontSizeIsRoundedHalfToEvenAndKeptUsable) {
+    struct Case {
+        double size;
+        int expected;
+    } cases[] = {{9.5, 10}, {8.5, 8}, {10.5, 10}, {11.5, 12}, {12.0, 12}, {7.4, 7},
+                 {0.3, 1}, {5000.0, 2048}, {std::nan(""), 1}};
+    for (const Case& c : cases) {
+        platform::FontFacts answer;
+        answer.family = QStringLiteral("DejaVu Serif");
+        answer.pointSize = c.size;
+        answer.weight = 700;
+        answer.italic = true;
+        const DrawingFontChoice font = DrawingFontFromAnswer(answer);
+        EXPECT_EQ(font.size, c.expected) << c.size;
+        EXPECT_EQ(font.name, QStringLiteral("DejaVu Serif"));
+        EXPECT_TRUE(font.bold);
+        EXPECT_TRUE(font.italic);
+    }
+    platform::FontFacts light;
+    light.weight = 400;
+    light.pointSize = 8;
+    EXPECT_FALSE(DrawingFontFromAnswer(light).bold);
+}
+
+TEST(SelectorCommandModel, SelectComponentFocusTable) {
+    const ComponentFocus drawingFocus{};
+    struct Case {
+        const char* what;
+        int hit;
+        bool drivenEnabled;
+        ComponentFocus expected;
+    } cases[] = {
+        {"inclination gauge", 1, true, {FocusTarget::Slider, SliderId::Angle}},
+        {"belt spans", 2, true, {FocusTarget::Slider, SliderId::Length}},
+        {"driver pulley", 3, true, {FocusTarget::Slider, SliderId::DriverDiameter}},
+        {"driven pulley", 4, true, {FocusTarget::Slider, SliderId::DrivenDiameter}},
+        {"driven pulley with a preset speed ratio", 4, false, {FocusTarget::Beep, SliderId::DrivenDiameter}},
+        {"belt cross-section", 22, true, {FocusTarget::Slider, SliderId::Profile}},
+        {"nothing", 0, true, drawingFocus},
+        {"driver shaft", 5, true, drawingFocus},
+        {"driven shaft", 6, true, drawingFocus},
+        {"idler pulley", 7, true, drawingFocus},
+        {"idler shaft", 8, true, drawingFocus},
+        {"a status icon", 500, true, drawingFocus},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SelectComponentFocus(c.hit, c.drivenEnabled), c.expected) << c.what;
+}
+
+// ---------------------------------------------------------------------------
+// The commands in the window.
+
+class SelectorCommandTest : public SelectorAcceptTest {
+protected:
+    // One point of the drawing for every hit code the drawing shows.
+    static std::map<int, QPoint> PointsByHitCode(const CadWindow& w, const DriveRecord& r) {
+        std::map<int, QPoint> points;
+        const QSize size = w.Drawing()->size();
+        for (int y = 1; y < size.height(); y += 2)
+            for (int x = 1; x < size.width(); x += 2) points.emplace(HitCodeAt(w.Regions(), r.IdlerPosition, x, y), QPoint(x, y));
+        return points;
+    }
+    static void Point(CadWindow& w, const QPoint& p) { w.DrawingMouseMove(p.x(), p.y()); }
+    static QAction* ToolbarAction(CadWindow& w, const char* key) {
+        for (QAction* a : w.Toolbar()->actions())
+            if (a->objectName() == QString::fromUtf8(key)) return a;
+        return nullptr;
+    }
+    torqa::testing::ScriptedFileDialogs dialogs;
+};
+
+TEST_F(SelectorCommandTest, EachColourEntryWritesTheFieldOfThePartUnderTheMouse) {
+    CadWindow w(nullptr, Env());
+    ShowAndDraw(w);
+    const std::map<int, QPoint> points = PointsByHitCode(w, record);
+    for (int code : {0, 1, 2, 3, 4, 5, 6, 22, 300, 400, 500, 600})
+        ASSERT_TRUE(points.count(code)) << "the drawing shows hit code " << code;
+
+    const std::array<ColourText, 3> entries = {ColourText::Lines, ColourText::Fills, ColourText::Texts};
+    for (const auto& [code, at] : points) {
+        if (code >= 300) continue;
+        for (int entry = 1; entry <= 3; ++entry) {
+            QString& text = ColourSettingsText(entries[static_cast<std::size_t>(entry - 1)]);
+            const QString before = text;
+            const int k = *ColourClassOfHit(code);
+            const int chosen = 65536 * 10 + 256 * entry + code;  // a colour no field holds
+            Point(w, at);
+            ASSERT_EQ(w.CurrentHitCode(), code);
+            dialogs.colorRequests.clear();
+            dialogs.colorAnswers = {chosen};
+            const int draws = w.DrawCount();
+            w.ColourAction(entry)->trigger();
+            ASSERT_EQ(dialogs.colorRequests.size(), 1u) << "hit " << code << " entry " << entry;
+            EXPECT_EQ(dialogs.colorRequests.front(), *drawing::ColourField(before, k)) << "starts on field " << k;
+            EXPECT_EQ(text.mid(8 * k - 8, 8), QStringLiteral("%1").arg(chosen, 8, 10, QLatin1Char('0')))
+                << "hit " << code << " entry " << entry;
+            EXPECT_EQ(text.left(8 * k - 8) + text.mid(8 * k), before.left(8 * k - 8) + before.mid(8 * k))
+                << "the other fields stay";
+            EXPECT_EQ(w.DrawCount(), draws + 1) << "redrawn with the new colour";
+            text = before;
+        }
+    }
+    EXPECT_TRUE(beeper.beeps.empty());
+
+    // A cancelled dialog changes nothing and redraws nothing.
+    Point(w, points.at(3));
+    const QString lines = core::AppSettings().CadLinhas;
+    const int draws = w.DrawCount();
+    dialogs.colorAnswers = {std::nullopt};
+    w.ColourAction(1)->trigger();
+    EXPECT_EQ(core::AppSettings().CadLinhas, lines);
+    EXPECT_EQ(w.DrawCount(), draws);
+
+    // Over a status icon: one beep, no dialog.
+    for (int code : {300, 400, 500, 600}) {
+        beeper.beeps.clear();
+        dialogs.colorRequests.clear();
+        Point(w, points.at(code));
+        ASSERT_EQ(w.CurrentHitCode(), code);
+        w.ColourAction(2)->trigger();
+        EXPECT_EQ(beeper.beeps.size(), 1u) << code;
+        EXPECT_TRUE(dialogs.colorRequests.empty()) << code;
+    }
+    w.Cancel();
+}
+
+TEST_F(SelectorCommandTest, AFillColourOverTheEmptyDrawingChangesTheBackground) {
+    CadWindow w(nullptr, Env());
+    ShowAndDraw(w);
+    const QPoint empty = PointsByHitCode(w, record).at(0);
+    Point(w, empty);
+    dialogs.colorAnswers = {255 + 256 * 128};  // orange
+    w.ColourAction(2)->trigger();
+    EXPECT_EQ(dialogs.colorRequests.front(), *drawing::ColourField(core::kDefaultCadCorpos, 1));
+    EXPECT_EQ(core::AppSettings().CadCorpos.left(8), QStringLiteral("00033023"));
+    EXPECT_EQ(w.DrawingImage().pixelColor(empty), QColor(255, 128, 0));
+    w.Cancel();
+    EXPECT_EQ(core::AppSettings().CadCorpos.left(8), QStringLiteral("00033023"))
+        << "a cancelled selection keeps the style change";
+}
+
+TEST_F(SelectorCommandTest, TheFontEntryAsksWithTheDrawingFontAndStoresTheRoundedSize) {
+    CadWindow w(nullptr, Env());
+    ShowAndDraw(w);
+    core::Settings& s = core::AppSettings();
+    const QString family = s.CadFonteNome;
+    struct Case {
+        double answer;
+        int stored;
+    } cases[] = {{9.5, 10}, {8.5, 8}, {14.0, 14}};
+    for (const Case& c : cases) {
+        platform::FontFacts answer;
+        answer.family = family;
+        answer.pointSize = c.answer;
+        answer.weight = 700;
+        answer.italic = true;
+        dialogs.fontRequests.clear();
+        dialogs.fontAnswers = {answer};
+        const int draws = w.DrawCount();
+        w.FontAction()->trigger();
+        ASSERT_EQ(dialogs.fontRequests.size(), 1u);
+        EXPECT_TRUE(dialogs.fontRequests.front().scalableOnly);
+        EXPECT_EQ(s.CadFonteTamanho, c.stored) << c.answer;
+        EXPECT_TRUE(s.CadFonteNegrito);
+        EXPECT_TRUE(s.CadFonteItalico);
+        EXPECT_EQ(w.DrawCount(), draws + 1);
+        EXPECT_EQ(drawing::DrawingSettingsFingerprint().contains(QString::number(c.stored)), true);
+    }
+    // The next request starts from what was stored.
+    dialogs.fontRequests.clear();
+    dialogs.fontAnswers = {std::nullopt};
+    const int draws = w.DrawCount();
+    w.FontAction()->trigger();
+    ASSERT_EQ(dialogs.fontRequests.size(), 1u);
+    const platform::FontFacts& asked = dialogs.fontRequests.front();
+    EXPECT_EQ(asked.family, family);
+    EXPECT_EQ(asked.pointSize, 14.0);
+    EXPECT_EQ(asked.weight, 700);
+    EXPECT_TRUE(asked.italic);
+    EXPECT_EQ(s.CadFonteTamanho, 14) << "cancelled: nothing changes";
+    EXPECT_EQ(w.DrawCount(), draws) << "and nothing is redrawn";
+    w.Cancel();
+}
+
+TEST_F(SelectorCommandTest, LightingTogglesTheCheckAndRedrawsTheShading) {
+    CadWindow w(nullptr, Env());
+    ShowAndDraw(w);
+    core::Settings& s = core::AppSettings();
+    ASSERT_TRUE(s.CadLuz);
+    EXPECT_TRUE(w.LightingAction()->isChecked());
+    const QImage lit = w.DrawingImage().copy();
+    w.LightingAction()->trigger();
+    EXPECT_FALSE(s.CadLuz);
+    EXPECT_FALSE(w.LightingAction()->isChecked());
+    EXPECT_NE(w.DrawingImage(), lit) << "the pulleys lose their shading";
+    w.LightingAction()->trigger();
+    EXPECT_TRUE(s.CadLuz);
+    EXPECT_TRUE(w.LightingAction()->isChecked());
+    EXPECT_EQ(w.DrawingImage(), lit);
+    w.Cancel();
+}
+
+TEST_F(SelectorCommandTest, SelectComponentMovesTheFocusToThePartsSlider) {
+    CadWindow w(nullptr, Env());
+    ShowAndDraw(w);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const std::map<int, QPoint> points = PointsByHitCode(w, record);
+    struct Case {
+        int hit;
+        QWidget* focus;
+    } cases[] = {{1, w.Slider(SliderId::Angle)},          {2, w.Slider(SliderId::Length)},
+                 {3, w.Slider(SliderId::DriverDiameter)}, {4, w.Slider(SliderId::DrivenDiameter)},
+                 {22, w.Slider(SliderId::Profile)},       {0, w.Drawing()},
+                 {5, w.Drawing()},                        {6, w.Drawing()},
+                 {300, w.Drawing()}};
+    for (const Case& c : cases) {
+        w.Slider(SliderId::Length)->setFocus();
+        if (c.focus == w.Slider(SliderId::Length)) w.Slider(SliderId::Angle)->setFocus();
+        Point(w, points.at(c.hit));
+        w.SelectItemAction()->trigger();
+        EXPECT_EQ(QApplication::focusWidget(), c.focus) << "hit " << c.hit;
+    }
+    EXPECT_TRUE(beeper.beeps.empty());
+
+    // The driven slider disabled (a preset speed ratio): a beep, the focus stays.
+    w.Slider(SliderId::DrivenDiameter)->setEnabled(false);
+    w.Slider(SliderId::Length)->setFocus();
+    Point(w, points.at(4));
+    w.SelectItemAction()->trigger();
+    EXPECT_EQ(beeper.beeps.size(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), w.Slider(SliderId::Length));
+    w.Cancel();
+}
+
+TEST_F(SelectorCommandTest, ComponentAndProjectStatusCommands) {
+    std::vector<double> lengthsSeen;
+    SelectorEnvironment env = Env();
+    env.showProjectStatus = [&](QWidget* owner) {
+        events.push_back(owner && owner->objectName() == QStringLiteral("CAD") ? "status over the selector" : "status");
+        lengthsSeen.push_back(record.BeltLength);
+    };
+    CadWindow w(nullptr, env);
+    ShowAndDraw(w);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QSlider* s = w.Slider(SliderId::Length);
+    s->setValue(s->maximum());
+    const double moved = record.BeltLength;
+
+    // Project status from the toolbar, F4 and the status menu: the drive as the selector left it.
+    ToolbarAction(w, "Status")->trigger();
+    QTest::keyClick(s, Qt::Key_F4);
+    w.StatusMenu()->actions().at(1)->trigger();
+    EXPECT_EQ(events, std::vector<std::string>(3, "status over the selector"));
+    EXPECT_EQ(lengthsSeen, std::vector<double>(3, moved));
+
+    // Component status: over a status icon its message; elsewhere the focus goes to the drawing.
+    const std::map<int, QPoint> points = PointsByHitCode(w, record);
+    Point(w, points.at(400));
+    w.ComponentStatusAction()->trigger();
+    ASSERT_EQ(shownMessages.size(), 1u);
+    EXPECT_EQ(shownMessages[0][2], QString::fromStdString(StatusText(record, record.LengthStatusCode, true)));
+    s->setFocus();
+    Point(w, points.at(3));
+    w.ComponentStatusAction()->trigger();
+    EXPECT_EQ(shownMessages.size(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), w.Drawing());
+    w.Cancel();
+}
+
+TEST_F(SelectorCommandTest, OptionsKeepTheSelectionAndApplyTheNewSettings) {
+    QMainWindow owner;
+    auto* mainBar = owner.addToolBar(QStringLiteral("Padrão"));
+    mainBar->setIconSize(QSize(24, 24));
+    SelectorEnvironment env = Env();
+    KeptSelection whileOpen;
+    env.showOptions = [&](QWidget* over) {
+        events.push_back(over && over->objectName() == QStringLiteral("CAD") ? "options over the selector" : "options");
+        // OK: the settings change and the main window's page recomputes the stored item.
+        core::AppSettings().CadCorpos.replace(0, 8, QStringLiteral("00065535"));  // yellow background
+        mainBar->setIconSize(QSize(32, 32));
+        CalculateDrive(record, *source, 2);
+        whileOpen = KeepSelection(record);
+    };
+    CadWindow w(&owner, env);
+    ShowAndDraw(w);
+    EXPECT_EQ(w.Toolbar()->iconSize(), QSize(24, 24));
+    const auto menuTexts = [&w] {
+        QStringList texts;
+        for (QAction* a : w.PrepareScaleMenu(SliderId::Length)->actions()) texts << a->text();
+        return texts;
+    };
+    const QStringList captions = menuTexts();
+
+    // Unsaved slider changes.
+    QSlider* length = w.Slider(SliderId::Length);
+    QSlider* driver = w.Slider(SliderId::DriverDiameter);
+    length->setValue(length->maximum());
+    driver->setValue(driver->maximum());
+    const KeptSelection chosen = KeepSelection(record);
+    const double nominal = record.NominalBeltLength;
+    const double centre = record.CentreDistance;
+    const int lengthPosition = length->value(), driverPosition = driver->value();
+
+    const QPoint empty = PointsByHitCode(w, record).at(0);
+    ToolbarAction(w, "Opções")->trigger();
+    EXPECT_EQ(events, std::vector<std::string>{"options over the selector"});
+    ASSERT_NE(whileOpen, chosen) << "the page refresh put the stored item into the record";
+    EXPECT_EQ(KeepSelection(record), chosen) << "the ten values are put back";
+    EXPECT_DOUBLE_EQ(record.NominalBeltLength, nominal);
+    EXPECT_DOUBLE_EQ(record.CentreDistance, centre) << "and the chain recomputed from them";
+    EXPECT_EQ(length->value(), lengthPosition) << "the sliders keep their positions";
+    EXPECT_EQ(driver->value(), driverPosition);
+    EXPECT_EQ(w.DrawingImage().pixelColor(empty), QColor(255, 255, 0)) << "drawn with the new settings";
+    EXPECT_EQ(w.Toolbar()->iconSize(), QSize(32, 32)) << "the toolbar follows the main toolbar's icon size";
+    EXPECT_EQ(menuTexts(), captions) << "the scale menus keep their captions";
+    ExpectRows(project::WorkingDatabase().AllValues(), before);
+    EXPECT_FALSE(project::Document().ProjectModified);
+
+    // The component menu's entry does the same.
+    events.clear();
+    Point(w, empty);
+    w.OptionsAction()->trigger();
+    EXPECT_EQ(events, std::vector<std::string>{"options over the selector"});
+    EXPECT_EQ(KeepSelection(record), chosen);
+    w.Cancel();
+    ExpectRows(project::WorkingDatabase().AllValues(), before);
 }
 
 }  // namespace
