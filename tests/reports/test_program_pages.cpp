@@ -8,16 +8,21 @@
 #include "core/Language.h"
 #include "core/SystemFacts.h"
 #include "platform/testing/Fakes.h"
+#include "project/FileCommands.h"
 #include "project/ProjectDocument.h"
 #include "project/WorkingItemSource.h"
 #include "reports/CoverPage.h"
 #include "reports/ItemPage.h"
 #include "reports/ReportPages.h"
 #include "reports/ReportPainter.h"
+#include "selector/SelectorCommands.h"
+#include "selector/SelectorWindow.h"
 #include "shell/Pai.h"
 #include "shell/ProgramServices.h"
 #include "shell/Startup.h"
 
+#include <QFile>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -133,6 +138,82 @@ TEST_F(ProgramPages, TheCopyCommandCopiesThePictureOfTheActiveDrawingPage) {
         EXPECT_TRUE(pai->isEnabled());
     }
     EXPECT_EQ(services.messages.size(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// Every caption of a page, for looking up what it shows.
+QString PageText(shell::ReportPage* page) {
+    QString text;
+    if (const reports::ReportPageModel* m = reports::PageModelOf(page))
+        for (const reports::ReportControl& c : m->Controls()) text += c.caption + QLatin1Char('\n');
+    return text;
+}
+
+// A whole selection as a user makes it: the sample project, the selector on
+// item 1, the length and the driver pulley moved, Enter; the pages show the
+// new drive, the project is saved, and reopened it holds the selection.
+TEST_F(ProgramPages, ASelectionAcceptedInTheSelectorIsShownSavedAndReopened) {
+    Program services;
+    QTemporaryDir work;
+    const QString path = work.filePath(QStringLiteral("Selection.tqa"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TORQA_BIN_DIR "/Kelvo Torqa Sample.tqa"), path));
+    auto pai = shell::RunStartup(path, {false, {}, {}});
+    ASSERT_TRUE(pai);
+    pai->ShowReportPage(shell::kDados);
+    ASSERT_EQ(project::Document().CurrentItemNumber, 1);
+    const std::string storedDesignation = CurrentDriveRecord().BeltDesignation;
+    const double storedDriver = CurrentDriveRecord().DriverPulleyDiameter;
+
+    selector::KeptSelection chosen;
+    std::string designation;
+    {
+        selector::CadWindow w(pai.get());
+        w.show();
+        QTRY_VERIFY(w.KeyPreview());
+        QSlider* length = w.Slider(selector::SliderId::Length);
+        QSlider* driver = w.Slider(selector::SliderId::DriverDiameter);
+        QTest::keyClick(length, Qt::Key_PageUp);
+        QTest::keyClick(length, Qt::Key_PageUp);
+        QTest::keyClick(driver, Qt::Key_PageUp);
+        chosen = selector::KeepSelection(CurrentDriveRecord());
+        designation = CurrentDriveRecord().BeltDesignation;
+        QTest::keyClick(length, Qt::Key_Return);
+        EXPECT_EQ(w.result(), QDialog::Accepted);
+    }
+    ASSERT_NE(designation, storedDesignation) << "the length slider chose another belt";
+    ASSERT_NE(chosen.DriverPulleyDiameter, storedDriver) << "the driver slider chose another pulley";
+    EXPECT_TRUE(project::Document().ProjectModified);
+    EXPECT_EQ(selector::KeepSelection(CurrentDriveRecord()), chosen) << "the item was recomputed from its new row";
+    const QString belt = QString::fromStdString(designation);
+    EXPECT_TRUE(PageText(pai->Page(shell::kDados)).contains(belt)) << belt.toStdString();
+    pai->ShowReportPage(shell::kDrive);
+    EXPECT_TRUE(PageText(pai->Page(shell::kDrive)).contains(belt)) << belt.toStdString();
+    EXPECT_FALSE(pai->Page(shell::kDrive)->DrawingImage().isNull());
+
+    ASSERT_TRUE(project::SaveCurrentProject());
+    EXPECT_FALSE(project::Document().ProjectModified);
+    pai->Unload();
+    pai.reset();
+    project::Document() = project::ProjectDocument{};  // as a new run of the program starts
+
+    auto reopened = shell::RunStartup(path, {false, {}, {}});
+    ASSERT_TRUE(reopened);
+    reopened->ShowReportPage(shell::kDados);
+    ASSERT_EQ(project::Document().CurrentItemNumber, 1);
+    const DriveRecord& r = CurrentDriveRecord();
+    EXPECT_EQ(r.BeltDesignation, designation);
+    EXPECT_EQ(r.ProfileIndex, chosen.ProfileIndex);
+    EXPECT_DOUBLE_EQ(r.BeltLength, chosen.BeltLength);
+    EXPECT_DOUBLE_EQ(r.DriverPulleyDiameter, chosen.DriverPulleyDiameter);
+    EXPECT_DOUBLE_EQ(r.DrivenPulleyDiameter, chosen.DrivenPulleyDiameter);
+    EXPECT_DOUBLE_EQ(r.Inclination, chosen.Inclination);
+    EXPECT_EQ(r.LengthScaleMode, chosen.LengthScaleMode);
+    EXPECT_EQ(r.DriverDiameterScaleMode, chosen.DriverDiameterScaleMode);
+    EXPECT_TRUE(PageText(reopened->Page(shell::kDados)).contains(belt));
+    reopened->Unload();
 }
 
 }  // namespace
