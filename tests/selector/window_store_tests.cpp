@@ -409,7 +409,7 @@ TEST_F(SelectorAcceptTest, InformationShowsTheNotesOfTheWindow) {
     EXPECT_EQ(m[0], info->toolTip());
     EXPECT_EQ(m[1], core::Translate(QStringLiteral("lbl"), 411251).remove(QLatin1Char('&')));
     EXPECT_EQ(m[2], b + inf(4211) + "\r" + b + inf(4212) + "\r" + b + inf(4213) + "\r\r" + inf(4214));
-    EXPECT_TRUE(inf(4211).startsWith(QStringLiteral("Drag a slider"))) << "the English notes, no placeholder";
+    EXPECT_TRUE(inf(4211).startsWith(QStringLiteral("The power rating is"))) << "the English notes, no placeholder";
     EXPECT_EQ(m[3], QStringLiteral("Informação"));
     EXPECT_EQ(m[4], QStringLiteral("Borda1"));
     EXPECT_EQ(m[5], QStringLiteral("64"));
