@@ -32,6 +32,7 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -661,7 +662,16 @@ void CadWindow::ShowComponentStatusOfHit() {
 // Drawing style commands. They change the program's drawing settings at once;
 // a cancelled selection does not take them back.
 
+bool CadWindow::RunAfterDrawing(std::function<void()> command) {
+    // The drawing yields to the event loop between its steps; a command that
+    // restyles or redraws waits until it has ended instead of running inside it.
+    if (!drawing::DrawingBusyFlag()) return false;
+    QTimer::singleShot(0, this, std::move(command));
+    return true;
+}
+
 void CadWindow::ChooseComponentColour(int entry) {
+    if (RunAfterDrawing([this, entry] { ChooseComponentColour(entry); })) return;
     const std::optional<int> colourClass = ColourClassOfHit(currentHitCode_);
     if (!colourClass) {
         platform::CurrentBeeper().Beep(platform::kBeepDefault);  // a status icon has no colour of its own
@@ -679,6 +689,7 @@ void CadWindow::ChooseComponentColour(int entry) {
 }
 
 void CadWindow::ChooseDrawingFont() {
+    if (RunAfterDrawing([this] { ChooseDrawingFont(); })) return;
     const std::optional<platform::FontFacts> chosen = platform::CurrentFileDialogs().ChooseFont(DrawingFontRequest());
     if (!chosen) return;
     const DrawingFontChoice font = DrawingFontFromAnswer(*chosen);
@@ -692,6 +703,7 @@ void CadWindow::ChooseDrawingFont() {
 }
 
 void CadWindow::ToggleLighting() {
+    if (RunAfterDrawing([this] { ToggleLighting(); })) return;
     core::Settings& s = core::AppSettings();
     s.CadLuz = !s.CadLuz;
     menuLuz_->setChecked(s.CadLuz);
@@ -700,6 +712,7 @@ void CadWindow::ToggleLighting() {
 }
 
 void CadWindow::ShowOptionsKeepingSelection() {
+    if (RunAfterDrawing([this] { ShowOptionsKeepingSelection(); })) return;
     // The options window's OK refreshes the main window's page, which
     // recomputes the stored item into the record the selector works on.
     const KeptSelection kept = KeepSelection(record_);

@@ -192,6 +192,7 @@ private:
     void RunPendingClose();
     void Accept();
     int MainToolbarIconSize() const;
+    bool RunAfterDrawing(std::function<void()> command);
     void OpenScaleMenu(SliderId slider);
 
     SelectorEnvironment env_;

@@ -696,6 +696,29 @@ TEST_F(SelectorCommandTest, LightingTogglesTheCheckAndRedrawsTheShading) {
     w.Cancel();
 }
 
+TEST_F(SelectorCommandTest, AStyleCommandChosenDuringADrawingRunsAfterIt) {
+    CadWindow w(nullptr, Env());
+    ShowAndDraw(w);
+    const bool lit = core::AppSettings().CadLuz;
+    bool asked = false;
+    drawing::SetDrawingYield([&] {
+        if (asked) return;
+        asked = true;
+        w.LightingAction()->trigger();  // the menu entry comes in while the drawing yields
+        EXPECT_EQ(core::AppSettings().CadLuz, lit) << "nothing changes inside the drawing";
+        EXPECT_TRUE(drawing::DrawingBusyFlag()) << "and the drawing stays marked busy";
+    });
+    const int draws = w.DrawCount();
+    w.RedrawSelectorDrawing();
+    drawing::SetDrawingYield([] {});
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(w.DrawCount(), draws + 1);
+    QTRY_COMPARE(core::AppSettings().CadLuz, !lit);
+    EXPECT_EQ(w.LightingAction()->isChecked(), !lit);
+    EXPECT_EQ(w.DrawCount(), draws + 2) << "redrawn once with the new lighting";
+    w.Cancel();
+}
+
 TEST_F(SelectorCommandTest, SelectComponentMovesTheFocusToThePartsSlider) {
     CadWindow w(nullptr, Env());
     ShowAndDraw(w);
