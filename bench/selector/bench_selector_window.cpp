@@ -10,6 +10,7 @@
 #include "engineering/MemoryItemSource.h"
 #include "selector/SelectorWindow.h"
 #include "../../tests/engineering/ChainTestItems.h"
+#include "../ImageFloor.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -25,35 +26,12 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 1024;
 
-double MedianMs(const std::function<void()>& work, int runs) {
-    std::vector<double> times;
-    work();
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        times.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
+using torqa::bench::MedianMs;
+using torqa::bench::ReportAgainstFloor;
 
-double Floor(int runs) {
-    QImage target(kWidth, kHeight, QImage::Format_RGB32);
-    QImage source(kWidth, kHeight, QImage::Format_RGB32);
-    source.fill(Qt::white);
-    return MedianMs(
-        [&] {
-            target.fill(Qt::white);
-            QPainter p(&target);
-            p.drawImage(0, 0, source);
-        },
-        runs);
-}
+double Floor(int runs) { return torqa::bench::FillAndBlitFloorMs(kWidth, kHeight, runs); }
 
-void Report(const char* name, double ms, double floor) {
-    std::printf("%-44s %8.3f ms   floor %7.3f ms   ratio %6.2f\n", name, ms, floor, ms / floor);
-}
+void Report(const char* name, double ms, double floor) { ReportAgainstFloor(name, ms, floor); }
 
 }  // namespace
 
