@@ -30,11 +30,6 @@ constexpr int kWidth = 1280;
 constexpr int kHeight = 1024;
 
 using torqa::bench::MedianMs;
-using torqa::bench::ReportAgainstFloor;
-
-double Floor(int runs) { return torqa::bench::FillAndBlitFloorMs(kWidth, kHeight, runs); }
-
-void Report(const char* name, double ms, double floor) { ReportAgainstFloor(name, ms, floor); }
 
 }  // namespace
 
@@ -44,7 +39,7 @@ int main(int argc, char* argv[]) {
     const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 31;
     torqa::core::AppSettings().CadLuz = true;
 
-    const double floor = Floor(runs);
+    const double floor = torqa::bench::FillAndBlitFloorMs(kWidth, kHeight, runs);
     ImageSurface surface(kWidth, kHeight);
     const double radius = std::hypot(kWidth / 2.0, kHeight / 2.0);
     const double disc = MedianMs(
@@ -55,7 +50,7 @@ int main(int argc, char* argv[]) {
             (void)surface.Image();
         },
         runs);
-    Report("shaded disc filling 1280x1024", disc, floor);
+    torqa::bench::ReportAgainstFloor("shaded disc filling 1280x1024", disc, floor);
 
     // A typical drive: 15 kW at 1450 rpm to 725 rpm, classical belts, as the
     // drive report page draws it (style applied, no status icons).
@@ -81,6 +76,6 @@ int main(int argc, char* argv[]) {
             (void)surface.Image();
         },
         runs);
-    Report("DrawDrive of a typical drive at 1280x1024", drive, floor);
+    torqa::bench::ReportAgainstFloor("DrawDrive of a typical drive at 1280x1024", drive, floor);
     return 0;
 }

@@ -27,11 +27,6 @@ constexpr int kWidth = 1280;
 constexpr int kHeight = 1024;
 
 using torqa::bench::MedianMs;
-using torqa::bench::ReportAgainstFloor;
-
-double Floor(int runs) { return torqa::bench::FillAndBlitFloorMs(kWidth, kHeight, runs); }
-
-void Report(const char* name, double ms, double floor) { ReportAgainstFloor(name, ms, floor); }
 
 }  // namespace
 
@@ -59,7 +54,7 @@ int main(int argc, char* argv[]) {
     CalculateDrive(record, source, 1);
     drawing::SetDrawingYield([] {});
 
-    const double floor = Floor(runs);
+    const double floor = torqa::bench::FillAndBlitFloorMs(kWidth, kHeight, runs);
     selector::SelectorEnvironment env;
     env.record = &record;
     env.currentItem = env.itemCount = 1;
@@ -75,7 +70,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "drawing is %dx%d\n", window.DrawingImage().width(), window.DrawingImage().height());
         return 1;
     }
-    Report("selector redraw at 1280x1024", MedianMs([&] { window.RedrawSelectorDrawing(); }, runs), floor);
+    torqa::bench::ReportAgainstFloor("selector redraw at 1280x1024",
+                                     MedianMs([&] { window.RedrawSelectorDrawing(); }, runs), floor);
 
     struct Step {
         const char* name;
@@ -98,7 +94,7 @@ int main(int argc, char* argv[]) {
                 slider->setValue(flip ? other : start);
             },
             runs);
-        Report(s.name, ms, floor);
+        torqa::bench::ReportAgainstFloor(s.name, ms, floor);
     }
     window.Cancel();
     return 0;

@@ -40,29 +40,30 @@ ReportControl& ReportPageModel::AddLine(const QString& name, int index, double x
     return Add(std::move(c));
 }
 
-ReportControl& ReportPageModel::AddShape(const QString& name, int index, double left, double top, double width,
-                                         double height) {
+namespace {
+// A control placed by its box: shapes and images.
+ReportControl BoxedControl(ControlKind kind, const QString& name, int index, double left, double top, double width,
+                           double height) {
     ReportControl c;
-    c.kind = ControlKind::Shape;
+    c.kind = kind;
     c.name = name;
     c.index = index;
     c.left = left;
     c.top = top;
     c.width = width;
     c.height = height;
-    return Add(std::move(c));
+    return c;
+}
+}  // namespace
+
+ReportControl& ReportPageModel::AddShape(const QString& name, int index, double left, double top, double width,
+                                         double height) {
+    return Add(BoxedControl(ControlKind::Shape, name, index, left, top, width, height));
 }
 
 ReportControl& ReportPageModel::AddImage(const QString& name, int index, double left, double top, double width,
                                          double height) {
-    ReportControl c;
-    c.kind = ControlKind::Image;
-    c.name = name;
-    c.index = index;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
+    ReportControl c = BoxedControl(ControlKind::Image, name, index, left, top, width, height);
     c.border = false;
     return Add(std::move(c));
 }

@@ -1,7 +1,6 @@
 // Angles, scale and loads: the number formats in a "." and a "," locale, and
 // the captions and positions of the blocks with the fixed measurer.
-#include "DrawingTest.h"
-#include "DriveSamples.h"
+#include "DrawnTextsTest.h"
 
 #include "core/Language.h"
 #include "core/Units.h"
@@ -21,46 +20,19 @@ constexpr double kPi = torqa::kPi;
 const QLocale kDot(QLocale::English, QLocale::UnitedStates);
 const QLocale kComma(QLocale::Portuguese, QLocale::Brazil);
 
-class AngleLoadTextsTest : public DrawingTest {
+class AngleLoadTextsTest : public DrawnTextsTest {
 protected:
-    RecordingSurface surface{800, 600};
-    FixedTextMeasurer label;
-    DriveRecord record = SimpleDrive();
-
     void SetUp() override {
-        DrawingTest::SetUp();
+        DrawnTextsTest::SetUp();
         QLocale::setDefault(kDot);
         core::AppSettings().IdiomaArquivo = QStringLiteral(TORQA_SOURCE_DIR "/resources/Languages/English.lng");
-        SetDrawingYield([] {});
-        TensioningDrawingMode() = false;
         ApplyCadStyle(surface, label);
     }
     void TearDown() override {
         QLocale::setDefault(QLocale::c());
-        SetDrawingYield({});
-        TensioningDrawingMode() = false;
         core::AppSettings().IdiomaArquivo.clear();
-        DrawingTest::TearDown();
+        DrawnTextsTest::TearDown();
     }
-    void Draw(bool tensioning = false) {
-        TensioningDrawingMode() = tensioning;
-        surface.Clear();
-        DrawDrive(surface, label, record);
-    }
-    static void SetFlag(int n, bool on) { core::AppSettings().CadTermos[n - 1] = on ? QLatin1Char('1') : QLatin1Char('0'); }
-    const DrawLayout& L() const { return CurrentDrawLayout(); }
-    const SurfaceCall* Printed(const QString& text, int occurrence = 0) const {
-        for (const SurfaceCall& c : surface.calls)
-            if (c.kind == CallKind::Print && c.text == text && occurrence-- == 0) return &c;
-        return nullptr;
-    }
-    void ExpectAt(const QString& text, double x, double y, int occurrence = 0) const {
-        const SurfaceCall* c = Printed(text, occurrence);
-        ASSERT_NE(c, nullptr) << text.toStdString();
-        EXPECT_NEAR(c->args[0], x, 1e-9) << text.toStdString();
-        EXPECT_NEAR(c->args[1], y, 1e-9) << text.toStdString();
-    }
-    static double W(const QString& text) { return 7.0 * text.size(); }
 };
 
 TEST_F(AngleLoadTextsTest, FormatsInBothLocales) {

@@ -1,7 +1,6 @@
 // Belts, shafts, pulleys, power and status icons: captions and positions with
 // the fixed measurer, the icons and their regions, and the end of the drawing.
-#include "DrawingTest.h"
-#include "DriveSamples.h"
+#include "DrawnTextsTest.h"
 
 #include "core/Language.h"
 #include "core/Units.h"
@@ -33,22 +32,17 @@ public:
     mutable QStringList requested;
 };
 
-class BeltPulleyTextsTest : public DrawingTest {
+class BeltPulleyTextsTest : public DrawnTextsTest {
 protected:
-    RecordingSurface surface{800, 600};
-    FixedTextMeasurer label;
-    DriveRecord record = SimpleDrive();
     TestIcons icons;
     std::array<QRegion, 4> held;  // driver, driven, length, profile icon regions
     const QRegion old{QRect(7000, 7000, 4, 4)};
 
     void SetUp() override {
-        DrawingTest::SetUp();
+        DrawnTextsTest::SetUp();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         core::AppSettings().IdiomaArquivo = QStringLiteral(TORQA_SOURCE_DIR "/resources/Languages/English.lng");
         SetStatusIconSource(&icons);
-        SetDrawingYield([] {});
-        TensioningDrawingMode() = false;
         record.BeltDesignation = "A 1200";
         record.BeltHeight = 10;
         record.BeltLength = 1200;
@@ -78,11 +72,10 @@ protected:
     void TearDown() override {
         SetStatusIconSource(nullptr);
         QLocale::setDefault(QLocale::c());
-        SetDrawingYield({});
-        TensioningDrawingMode() = false;
         core::AppSettings().IdiomaArquivo.clear();
-        DrawingTest::TearDown();
+        DrawnTextsTest::TearDown();
     }
+    // Draws with the four status-icon regions held.
     void Draw(bool tensioning = false) {
         DrawingRegions r;
         r.DriverStatusIconRegion = &held[0];
@@ -94,20 +87,6 @@ protected:
         icons.requested.clear();
         DrawDrive(surface, label, record, r);
     }
-    static void SetFlag(int n, bool on) { core::AppSettings().CadTermos[n - 1] = on ? QLatin1Char('1') : QLatin1Char('0'); }
-    const DrawLayout& L() const { return CurrentDrawLayout(); }
-    const SurfaceCall* Printed(const QString& text) const {
-        for (const SurfaceCall& c : surface.calls)
-            if (c.kind == CallKind::Print && c.text == text) return &c;
-        return nullptr;
-    }
-    void ExpectAt(const QString& text, double x, double y) const {
-        const SurfaceCall* c = Printed(text);
-        ASSERT_NE(c, nullptr) << text.toStdString();
-        EXPECT_NEAR(c->args[0], x, 1e-9) << text.toStdString();
-        EXPECT_NEAR(c->args[1], y, 1e-9) << text.toStdString();
-    }
-    static double W(const QString& text) { return 7.0 * text.size(); }
 };
 
 TEST_F(BeltPulleyTextsTest, Formats) {

@@ -1,7 +1,6 @@
 // The text-block mechanism and the first text blocks, with the fixed measurer
 // (7 pixels a character, 13 a line): captions and positions computed by hand.
-#include "DrawingTest.h"
-#include "DriveSamples.h"
+#include "DrawnTextsTest.h"
 
 #include "drawing/DrawDrive.h"
 #include "drawing/DrawLayout.h"
@@ -106,45 +105,14 @@ TEST_F(TextFormatsTest, TravelAndDeflectionTextsInBothLocalesAndUnits) {
     }
 }
 
-class TextBlocksTest : public DrawingTest {
+class TextBlocksTest : public DrawnTextsTest {
 protected:
-    RecordingSurface surface{800, 600};
-    FixedTextMeasurer label;
-    DriveRecord record = SimpleDrive();
-
     void SetUp() override {
-        DrawingTest::SetUp();
+        DrawnTextsTest::SetUp();
         QLocale::setDefault(QLocale::c());
-        SetDrawingYield([] {});
-        TensioningDrawingMode() = false;
         core::AppSettings().AlgarismosSig = QStringLiteral("5555555555");
         ApplyCadStyle(surface, label);
     }
-    void TearDown() override {
-        SetDrawingYield({});
-        TensioningDrawingMode() = false;
-        DrawingTest::TearDown();
-    }
-    void Draw(bool tensioning = false) {
-        TensioningDrawingMode() = tensioning;
-        surface.Clear();
-        DrawDrive(surface, label, record);
-    }
-    static void SetFlag(int n, bool on) { core::AppSettings().CadTermos[n - 1] = on ? QLatin1Char('1') : QLatin1Char('0'); }
-    const DrawLayout& L() const { return CurrentDrawLayout(); }
-    const SurfaceCall* Printed(const QString& text, int occurrence = 0) const {
-        for (const SurfaceCall& c : surface.calls)
-            if (c.kind == CallKind::Print && c.text == text && occurrence-- == 0) return &c;
-        return nullptr;
-    }
-    // Checks a print at the upper-left corner (x, y).
-    void ExpectAt(const QString& text, double x, double y, int occurrence = 0) const {
-        const SurfaceCall* c = Printed(text, occurrence);
-        ASSERT_NE(c, nullptr) << text.toStdString();
-        EXPECT_NEAR(c->args[0], x, 1e-9) << text.toStdString();
-        EXPECT_NEAR(c->args[1], y, 1e-9) << text.toStdString();
-    }
-    double W(const QString& text) const { return 7.0 * text.size(); }
 };
 
 TEST_F(TextBlocksTest, IdlerDiameter) {

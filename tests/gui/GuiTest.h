@@ -3,6 +3,7 @@
 // run, a text source that records every look-up, and the real language files.
 
 #include "core/Settings.h"
+#include "support/TestApplication.h"
 #include "engineering/TextSource.h"
 #include "gui/MessageBox.h"
 #include "gui/TextSource.h"
@@ -14,19 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace torqa::testing {
-
-inline QApplication& TestApp() {
-    static int argc = 1;
-    static char name[] = "gui_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto* a = new QApplication(argc, argv);
-        a->setStyle(QStringLiteral("Fusion"));
-        return a;
-    }();
-    return *app;
-}
 
 struct Lookup {
     QString section;

@@ -4,6 +4,7 @@
 // fakes for the main window, the beeps, the message box and the common dialogs.
 
 #include "core/Settings.h"
+#include "support/TestApplication.h"
 #include "drawing/CadStyle.h"
 #include "gui/TextSource.h"
 #include "options/OptionsModel.h"
@@ -22,19 +23,6 @@
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace torqa::testing {
-
-inline QApplication& TestApp() {
-    static int argc = 1;
-    static char name[] = "options_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto* a = new QApplication(argc, argv);
-        a->setStyle(QStringLiteral("Fusion"));
-        return a;
-    }();
-    return *app;
-}
 
 // Records the messages the options window shows through the shell's services.
 class MessageRecordingServices final : public shell::ShellServices {

@@ -24,6 +24,7 @@
 #include "selector/SelectionStore.h"
 #include "selector/SelectorCommands.h"
 #include "selector/SelectorWindow.h"
+#include "selector/WindowTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -43,19 +44,6 @@ namespace torqa::selector {
 namespace {
 
 namespace f = project::field;
-
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "selector_window_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto* a = new QApplication(argc, argv);
-        a->setStyle(QStringLiteral("Fusion"));
-        return a;
-    }();
-    return *app;
-}
 
 // A cursor over the real one that fails at one step: "Edit", "Update" or the
 // setting of the n-th field ("Set 1" .. "Set 9").
@@ -90,25 +78,17 @@ private:
     int sets_ = 0;
 };
 
+// The toolbar button of that key.
+QAction* ToolbarAction(CadWindow& w, const char* key) {
+    for (QAction* a : w.Toolbar()->actions())
+        if (a->objectName() == QString::fromUtf8(key)) return a;
+    return nullptr;
+}
+
 class SelectionStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        App();
-        core::AppSettings().IdiomaArquivo = QStringLiteral(TORQA_BIN_DIR "/Languages/English.lng");
-        auto& settings = core::AppSettings();
-        settings.CadStatus = core::kDefaultCadStatus;
-        settings.CadAvisos = core::kDefaultCadAvisos;
-        settings.CadLuz = true;
-        settings.CadLinhas = core::kDefaultCadLinhas;
-        settings.CadCorpos = core::kDefaultCadCorpos;
-        settings.CadTextos = core::kDefaultCadTextos;
-        settings.CadTermos = core::kDefaultCadTermos;
-        settings.CadFonteNome = drawing::DefaultCadFont().name;
-        settings.CadFonteTamanho = 8;
-        settings.TwipsPerPixelX = settings.TwipsPerPixelY = 15;
-        core::InstallEngineBindings();
-        SelectorPlacementMemory() = {};
-        drawing::SetDrawingYield([] {});
+        testing::StartSelectorWindowTest();
         if (!project::WorkingDatabase().IsOpen()) {
             ASSERT_TRUE(project::OpenWorkingDatabase(QStringLiteral(TORQA_BIN_DIR), QString()));
         }
@@ -145,11 +125,7 @@ protected:
         record.DrivenPulleyDiameter = 450.25;
         record.Inclination = 37.5;
     }
-    void TearDown() override {
-        drawing::SetDrawingYield({});
-        drawing::DrawingBusyFlag() = false;
-        core::AppSettings().IdiomaArquivo.clear();
-    }
+    void TearDown() override { testing::EndSelectorWindowTest(); }
 
     // The row values the selection should leave: `rows` as before, with the
     // nine fields of the current item's row taken from `record`.
@@ -397,9 +373,7 @@ TEST_F(SelectorAcceptTest, CopyPutsTheDrawingOnTheClipboardSaysSoAndPutsItThereA
 TEST_F(SelectorAcceptTest, InformationShowsTheNotesOfTheWindow) {
     CadWindow w(nullptr, Env());
     ShowAndDraw(w);
-    QAction* info = nullptr;
-    for (QAction* a : w.Toolbar()->actions())
-        if (a->objectName() == QStringLiteral("Informação")) info = a;
+    QAction* info = ToolbarAction(w, "Informação");
     ASSERT_NE(info, nullptr);
     info->trigger();
     ASSERT_EQ(shownMessages.size(), 1u);
@@ -557,11 +531,6 @@ protected:
         return points;
     }
     static void Point(CadWindow& w, const QPoint& p) { w.DrawingMouseMove(p.x(), p.y()); }
-    static QAction* ToolbarAction(CadWindow& w, const char* key) {
-        for (QAction* a : w.Toolbar()->actions())
-            if (a->objectName() == QString::fromUtf8(key)) return a;
-        return nullptr;
-    }
     torqa::testing::ScriptedFileDialogs dialogs;
 };
 

@@ -10,6 +10,7 @@
 #include "engineering/StatusTexts.h"
 #include "selector/SelectorWidgets.h"
 #include "selector/SelectorWindow.h"
+#include "selector/WindowTestSupport.h"
 #include "shell/ShellServices.h"
 
 #include <gtest/gtest.h>
@@ -22,19 +23,6 @@
 namespace torqa::selector {
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "selector_window_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto* a = new QApplication(argc, argv);
-        a->setStyle(QStringLiteral("Fusion"));
-        return a;
-    }();
-    return *app;
-}
-
 struct Message {
     QString title, topic, text, icon, picture;
     int beep;
@@ -43,34 +31,14 @@ struct Message {
 class SelectorWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        App();
-        core::AppSettings().IdiomaArquivo = QStringLiteral(TORQA_BIN_DIR "/Languages/English.lng");
-        // Valid drawing settings, so the style applies them as they stand.
-        auto& settings = core::AppSettings();
-        settings.CadStatus = core::kDefaultCadStatus;
-        settings.CadAvisos = core::kDefaultCadAvisos;
-        settings.CadLuz = true;
-        settings.CadLinhas = core::kDefaultCadLinhas;
-        settings.CadCorpos = core::kDefaultCadCorpos;
-        settings.CadTextos = core::kDefaultCadTextos;
-        settings.CadTermos = core::kDefaultCadTermos;
-        settings.CadFonteNome = drawing::DefaultCadFont().name;
-        settings.CadFonteTamanho = 8;
-        settings.TwipsPerPixelX = settings.TwipsPerPixelY = 15;
-        core::InstallEngineBindings();
-        SelectorPlacementMemory() = {};
-        drawing::SetDrawingYield([] {});
+        testing::StartSelectorWindowTest();
         MemoryItemSource::Row row = ::torqa::testing::ClassicalItem();
         row["Equip RelaçãoPré"] = 0.0;
         source = std::make_unique<MemoryItemSource>(std::vector<MemoryItemSource::Row>{row});
         CalculateDrive(record, *source, 1);
         ASSERT_TRUE(LastCalculationCompleted(record));
     }
-    void TearDown() override {
-        drawing::SetDrawingYield({});
-        drawing::DrawingBusyFlag() = false;
-        core::AppSettings().IdiomaArquivo.clear();
-    }
+    void TearDown() override { testing::EndSelectorWindowTest(); }
     SelectorEnvironment Env(int item = 1, int count = 1) {
         SelectorEnvironment env;
         env.record = &record;

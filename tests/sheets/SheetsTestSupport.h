@@ -5,14 +5,17 @@
 // program's message box and the clock).
 
 #include "core/Settings.h"
+#include "support/TestApplication.h"
 #include "core/SystemFacts.h"
 #include "platform/testing/Fakes.h"
 #include "project/ProjectDocument.h"
+#include "project/RecordStore.h"
 #include "sheets/SheetMessages.h"
 #include "sheets/SheetState.h"
 
 #include <QApplication>
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -26,18 +29,7 @@ namespace torqa::sheets::testing {
 inline const QString kEnglishFile = QStringLiteral(TORQA_SOURCE_DIR "/resources/Languages/English.lng");
 inline const QString kPortugueseFile = QStringLiteral(TORQA_SOURCE_DIR "/resources/Languages/Portugues.lng");
 
-inline QApplication& TestApp() {
-    static int argc = 1;
-    static char name[] = "sheets_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto* a = new QApplication(argc, argv);
-        a->setStyle(QStringLiteral("Fusion"));
-        return a;
-    }();
-    return *app;
-}
+using torqa::testing::TestApp;
 
 // The values LoadSettings gives an empty store, as far as the sheets read them.
 inline void DefaultSheetSettings() {
@@ -89,6 +81,25 @@ protected:
     torqa::testing::RecordingShell shell;
     FixedClock clock;
     std::vector<SheetMessage> shown;
+};
+
+// The drive sheet tests: an empty working item table, and the default locale
+// put back to C after each test.
+class DriveSheetTestBase : public SheetTest {
+protected:
+    void SetUp() override {
+        SheetTest::SetUp();
+        project::RecordStore& store = project::WorkingDatabase();
+        if (!store.IsOpen()) {
+            ASSERT_TRUE(project::OpenWorkingDatabase(QStringLiteral(TORQA_BIN_DIR), QString()));
+        }
+        store.DeleteAllRows();
+        project::RefreshItemCount();
+    }
+    void TearDown() override {
+        QLocale::setDefault(QLocale::c());
+        SheetTest::TearDown();
+    }
 };
 
 }  // namespace torqa::sheets::testing

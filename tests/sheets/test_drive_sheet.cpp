@@ -34,17 +34,8 @@ using C = DriveSheetControls::Choice;
 using T = DriveSheetControls::Text;
 namespace f = project::field;
 
-class DriveSheetTest : public SheetTest {
+class DriveSheetTest : public DriveSheetTestBase {
 protected:
-    void SetUp() override {
-        SheetTest::SetUp();
-        project::RecordStore& store = project::WorkingDatabase();
-        if (!store.IsOpen()) {
-            ASSERT_TRUE(project::OpenWorkingDatabase(QStringLiteral(TORQA_BIN_DIR), QString()));
-        }
-        store.DeleteAllRows();
-        project::RefreshItemCount();
-    }
 
     // The number fields a user must fill before OK.
     static void FillNumbers(FichaEntrada& s) {

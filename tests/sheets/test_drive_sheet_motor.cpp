@@ -26,21 +26,8 @@ namespace {
 using C = DriveSheetControls::Choice;
 using T = DriveSheetControls::Text;
 
-class DriveMotorSheetTest : public SheetTest {
+class DriveMotorSheetTest : public DriveSheetTestBase {
 protected:
-    void SetUp() override {
-        SheetTest::SetUp();
-        project::RecordStore& store = project::WorkingDatabase();
-        if (!store.IsOpen()) {
-            ASSERT_TRUE(project::OpenWorkingDatabase(QStringLiteral(TORQA_BIN_DIR), QString()));
-        }
-        store.DeleteAllRows();
-        project::RefreshItemCount();
-    }
-    void TearDown() override {
-        QLocale::setDefault(QLocale::c());
-        SheetTest::TearDown();
-    }
 
     // A drive sheet on its motor tab with an electric motor from the catalogue.
     static void ShowElectricMotor(FichaEntrada& s) {

@@ -30,22 +30,7 @@ namespace {
 using C = DriveSheetControls::Choice;
 using T = DriveSheetControls::Text;
 
-class DriveTabsTest : public SheetTest {
-protected:
-    void SetUp() override {
-        SheetTest::SetUp();
-        project::RecordStore& store = project::WorkingDatabase();
-        if (!store.IsOpen()) {
-            ASSERT_TRUE(project::OpenWorkingDatabase(QStringLiteral(TORQA_BIN_DIR), QString()));
-        }
-        store.DeleteAllRows();
-        project::RefreshItemCount();
-    }
-    void TearDown() override {
-        QLocale::setDefault(QLocale::c());
-        SheetTest::TearDown();
-    }
-};
+using DriveTabsTest = DriveSheetTestBase;
 
 TEST_F(DriveTabsTest, DriverSourceSwitchesTheControlsAndForcesTheLoadClass) {
     FichaEntrada s;

@@ -4,6 +4,7 @@
 // and a drive data sheet that records what the motor sheet writes into it.
 
 #include "core/Settings.h"
+#include "support/TestApplication.h"
 #include "gui/TextSource.h"
 #include "sheets/motor/MotorDriveSheet.h"
 
@@ -15,19 +16,6 @@
 #include <optional>
 
 namespace torqa::testing {
-
-inline QApplication& TestApp() {
-    static int argc = 1;
-    static char name[] = "sheets_motor_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto* a = new QApplication(argc, argv);
-        a->setStyle(QStringLiteral("Fusion"));
-        return a;
-    }();
-    return *app;
-}
 
 // Answers every look-up with "<section>:<key>", so a test sees which text a control shows.
 class KeyTexts final : public gui::TextSource {
