@@ -42,7 +42,10 @@ protected:
     static FichaMotor* OpenMotorSheet(FichaEntrada& s, const std::function<void(FichaMotor&)>& user) {
         FichaMotor* shown = nullptr;
         bool modalOverDriveSheet = false;
-        QTimer::singleShot(0, [&] {
+        // The timer belongs to this call: when no sheet opens it is dropped here,
+        // instead of firing in a later test with this call's locals gone.
+        QObject call;
+        QTimer::singleShot(0, &call, [&] {
             shown = qobject_cast<FichaMotor*>(QApplication::activeModalWidget());
             if (!shown) return;
             modalOverDriveSheet = shown->isModal() && shown->parentWidget() == &s;
