@@ -44,39 +44,66 @@ namespace {
 
 constexpr int kClickLimitPixels = 8;
 
+// What a toolbar button or a pop-up entry does.
+enum class PreviewCommand {
+    Undefined,
+    Print,
+    PrinterSetup,
+    PageSetup,
+    Margins,
+    ZoomActual,
+    ZoomPage,
+    ZoomWidth,
+    ZoomHeight,
+    ZoomOut,
+    ZoomIn,
+    Help,
+    Close,
+};
+
+// Button keys and captions are UTF-8 ("ConfigurarPágina"); they become text only through QString::fromUtf8.
 struct ButtonSpec {
     const char* key;  // empty: separator; "Zoom": the zoom slider
     const char* tag;
     const char* tip;
     bool checkable;
+    PreviewCommand command;
 };
 
 const ButtonSpec kButtons[] = {
-    {"Imprimir", "124", "Imprimir", false},
-    {"", "", "", false},
-    {"ConfigurarImpressora", "121", "Configurar Impressora", false},
-    {"ConfigurarPágina", "122", "Configurar Página", false},
-    {"", "", "", false},
-    {"Margens", "1237", "Área de Impressão", true},
-    {"", "", "", false},
-    {"Zoom100", "1233", "Zoom para 100%", true},
-    {"ZoomPapel", "1234", "Zoom para Página", true},
-    {"ZoomLargura", "1235", "Zoom para Largura", true},
-    {"ZoomAltura", "1236", "Zoom para Altura", true},
-    {"", "", "", false},
-    {"ZoomMenos", "1232", "Menos Zoom", false},
-    {"Zoom", "", "", false},
-    {"ZoomMais", "1231", "Mais Zoom", false},
-    {"", "", "", false},
-    {"Ajuda", "911", "Ajuda", false},
-    {"Sair", "191", "Sair", false},
+    {"Imprimir", "124", "Imprimir", false, PreviewCommand::Print},
+    {"", "", "", false, PreviewCommand::Undefined},
+    {"ConfigurarImpressora", "121", "Configurar Impressora", false, PreviewCommand::PrinterSetup},
+    {"ConfigurarPágina", "122", "Configurar Página", false, PreviewCommand::PageSetup},
+    {"", "", "", false, PreviewCommand::Undefined},
+    {"Margens", "1237", "Área de Impressão", true, PreviewCommand::Margins},
+    {"", "", "", false, PreviewCommand::Undefined},
+    {"Zoom100", "1233", "Zoom para 100%", true, PreviewCommand::ZoomActual},
+    {"ZoomPapel", "1234", "Zoom para Página", true, PreviewCommand::ZoomPage},
+    {"ZoomLargura", "1235", "Zoom para Largura", true, PreviewCommand::ZoomWidth},
+    {"ZoomAltura", "1236", "Zoom para Altura", true, PreviewCommand::ZoomHeight},
+    {"", "", "", false, PreviewCommand::Undefined},
+    {"ZoomMenos", "1232", "Menos Zoom", false, PreviewCommand::ZoomOut},
+    {"Zoom", "", "", false, PreviewCommand::Undefined},
+    {"ZoomMais", "1231", "Mais Zoom", false, PreviewCommand::ZoomIn},
+    {"", "", "", false, PreviewCommand::Undefined},
+    {"Ajuda", "911", "Ajuda", false, PreviewCommand::Help},
+    {"Sair", "191", "Sair", false, PreviewCommand::Close},
 };
+
+// The command of a toolbar key; Undefined for a key no button has.
+PreviewCommand CommandOfKey(const QString& key) {
+    for (const ButtonSpec& b : kButtons) {
+        if (*b.key && key == QString::fromUtf8(b.key)) return b.command;
+    }
+    return PreviewCommand::Undefined;
+}
 
 struct EntrySpec {
     const char* name;  // empty: separator
     int help;
     const char* caption;
-    const char* command;
+    const char* command;  // the key of the toolbar button with the same command
     const char* shortcut;
 };
 
@@ -294,7 +321,7 @@ void Visualizar::Build() {
         QAction* a = popup_->addAction(QString::fromUtf8(e.caption));
         a->setObjectName(QString::fromUtf8(e.name));
         a->setProperty("helpContext", QString::number(e.help));
-        if (QString::fromLatin1(e.name).startsWith(QLatin1String("MenuZoomPara"))) a->setCheckable(true);
+        if (a->objectName().startsWith(QLatin1String("MenuZoomPara"))) a->setCheckable(true);
         const QString command = QString::fromUtf8(e.command);
         connect(a, &QAction::triggered, this, [this, command] { Command(command); });
         entries_.insert(a->objectName(), a);
@@ -574,43 +601,46 @@ void Visualizar::StepSlider(int delta, bool centred) {
 }
 
 void Visualizar::Command(const QString& key) {
-    if (key == QLatin1String("Imprimir")) {
-        PrintActiveForm(this);
-    } else if (key == QLatin1String("ConfigurarImpressora")) {
+    switch (CommandOfKey(key)) {
+    case PreviewCommand::Print: PrintActiveForm(this); break;
+    case PreviewCommand::PrinterSetup:
         ShowPrinterSetup(this);
         ComputePageMetrics();
         ComputePrintOffsets();
         RenderPreviewPage();
-    } else if (key == QLatin1String("ConfigurarPágina")) {
+        break;
+    case PreviewCommand::PageSetup:
         ShowPageSetup(this);
         ComputePageMetrics();
         ComputePrintOffsets();
         RenderPreviewPage();
-    } else if (key == QLatin1String("Margens")) {
+        break;
+    case PreviewCommand::Margins:
         PreviewValues().showMargins = !PreviewValues().showMargins;
         RenderPreviewPage();
-    } else if (key == QLatin1String("Zoom100") || key == QLatin1String("ZoomPapel") ||
-               key == QLatin1String("ZoomLargura") || key == QLatin1String("ZoomAltura")) {
-        zoomMode_ = key == QLatin1String("Zoom100")     ? kZoomActual
-                    : key == QLatin1String("ZoomPapel") ? kZoomPage
-                    : key == QLatin1String("ZoomLargura") ? kZoomWidth
-                                                          : kZoomHeight;
-        RenderPreviewPage();
-    } else if (key == QLatin1String("ZoomMais")) {
-        StepSlider(sliderZ_->pageStep());
-    } else if (key == QLatin1String("ZoomMenos")) {
-        StepSlider(-sliderZ_->pageStep());
-    } else if (key == QLatin1String("Ajuda")) {
-        ShowHelp();
-    } else if (key == QLatin1String("Sair")) {
-        close();
-    } else {
+        break;
+    case PreviewCommand::ZoomActual: SetZoomMode(kZoomActual); break;
+    case PreviewCommand::ZoomPage: SetZoomMode(kZoomPage); break;
+    case PreviewCommand::ZoomWidth: SetZoomMode(kZoomWidth); break;
+    case PreviewCommand::ZoomHeight: SetZoomMode(kZoomHeight); break;
+    case PreviewCommand::ZoomOut: StepSlider(-sliderZ_->pageStep()); break;
+    case PreviewCommand::ZoomIn: StepSlider(sliderZ_->pageStep()); break;
+    case PreviewCommand::Help: ShowHelp(); break;
+    case PreviewCommand::Close: close(); break;
+    case PreviewCommand::Undefined: {
         platform::SystemMessage m;
         m.title = QApplication::applicationName();
         m.text = QStringLiteral("Comando não Definido");
         m.icon = platform::MessageIcon::Warning;
         platform::CurrentMessageService().Show(m);
+        break;
     }
+    }
+}
+
+void Visualizar::SetZoomMode(int mode) {
+    zoomMode_ = mode;
+    RenderPreviewPage();
 }
 
 void Visualizar::ShowHelp() {

@@ -98,6 +98,7 @@ private:
     void ApplyPlacement();
     void LayoutPane();
     void SetModifierState(Qt::KeyboardModifiers modifiers);
+    void SetZoomMode(int mode);
     void ResyncKeys();
     void FocusActiveSlider();
     void StepSlider(int delta, bool centred = false);

@@ -6,15 +6,18 @@
 #include "gui/MessageBox.h"
 #include "platform/testing/Fakes.h"
 #include "platform/testing/PrinterFakes.h"
+#include "printing/PageSetup.h"
 #include "printing/Preview.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QWheelEvent>
 
 using namespace torqa;
@@ -394,4 +397,120 @@ TEST_F(PreviewTest, PrinterSetupRenewsThePanelsAndTheDrawingButKeepsTheImage) {
     EXPECT_GT(w.Renderings(), renderings);
     EXPECT_EQ(w.Snapshot().cacheKey(), image);
     EXPECT_GT(w.Frame().scaledPage.width(), w.Frame().scaledPage.height());
+}
+
+namespace {
+
+// What a command of the toolbar or the pop-up menu is seen to do.
+enum class Effect { PrintDialog, PrinterSetupDialog, PageSetupDialog, MarginsToggled, ZoomMode, ZoomIn, ZoomOut, Help, Close };
+
+struct CommandCase {
+    const char* button;  // the toolbar button's key
+    const char* entry;   // the pop-up entry with the same command; empty: none
+    Effect effect;
+    int zoomMode;
+};
+
+const CommandCase kCommands[] = {
+    {"Imprimir", "MenuImprimir", Effect::PrintDialog, 0},
+    {"ConfigurarImpressora", "MenuConfigurarImpressora", Effect::PrinterSetupDialog, 0},
+    {"ConfigurarPágina", "MenuConfigurarPágina", Effect::PageSetupDialog, 0},
+    {"Margens", "", Effect::MarginsToggled, 0},
+    {"Zoom100", "MenuZoomPara1", Effect::ZoomMode, kZoomActual},
+    {"ZoomPapel", "MenuZoomPara2", Effect::ZoomMode, kZoomPage},
+    {"ZoomLargura", "MenuZoomPara3", Effect::ZoomMode, kZoomWidth},
+    {"ZoomAltura", "MenuZoomPara4", Effect::ZoomMode, kZoomHeight},
+    {"ZoomMenos", "MenuZoomMenos", Effect::ZoomOut, 0},
+    {"ZoomMais", "MenuZoomMais", Effect::ZoomIn, 0},
+    {"Ajuda", "", Effect::Help, 0},
+    {"Sair", "", Effect::Close, 0},
+};
+
+}  // namespace
+
+// Every button of the toolbar and every entry of the pop-up menu reaches its
+// command by its key; none shows "Comando não Definido". The page setup key
+// holds an "á", which a comparison as Latin-1 text never matched.
+TEST_F(PreviewTest, EveryToolbarButtonAndPopupEntryReachesItsCommand) {
+    std::vector<std::pair<QString, const CommandCase*>> commands;
+    for (const CommandCase& c : kCommands) {
+        commands.emplace_back(QString::fromUtf8(c.button), &c);
+        if (*c.entry) commands.emplace_back(QString::fromUtf8(c.entry), &c);
+    }
+    // The table covers the window's buttons and entries, and nothing else.
+    {
+        Visualizar w;
+        QStringList names;
+        for (QAction* a : w.Toolbar()->actions())
+            if (!a->objectName().isEmpty()) names << a->objectName();
+        for (QAction* a : w.Popup()->actions())
+            if (!a->isSeparator()) names << a->objectName();
+        QStringList table;
+        for (const auto& c : commands) table << c.first;
+        names.sort();
+        table.sort();
+        EXPECT_EQ(names, table);
+    }
+
+    for (const auto& [name, c] : commands) {
+        const std::string where = name.toStdString();
+        torqa::testing::ScriptedMessages messages;
+        MessageCatcher catcher;
+        int pageSetups = 0;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&pageSetups] {
+            if (auto* d = qobject_cast<Layout*>(QApplication::activeModalWidget())) {
+                ++pageSetups;
+                d->reject();
+            }
+        });
+        closer.start(10);
+        printers.dialogs.clear();
+        const bool margins = PreviewValues().showMargins;
+
+        Visualizar w;
+        Open(w);
+        w.Command(QStringLiteral("Zoom100"));
+        const int step = w.SliderZ()->value();
+        QAction* action = w.Button(name) ? w.Button(name) : w.PopupEntry(name);
+        ASSERT_NE(action, nullptr) << where;
+        action->trigger();
+
+        for (const platform::SystemMessage& m : messages.shown) ADD_FAILURE() << where << ": " << m.text.toStdString();
+        switch (c->effect) {
+        case Effect::PrintDialog:
+        case Effect::PrinterSetupDialog:
+            ASSERT_EQ(printers.dialogs.size(), 1u) << where;
+            EXPECT_EQ(printers.dialogs[0].setup, c->effect == Effect::PrinterSetupDialog) << where;
+            break;
+        case Effect::PageSetupDialog: EXPECT_EQ(pageSetups, 1) << where; break;
+        case Effect::MarginsToggled: EXPECT_NE(PreviewValues().showMargins, margins) << where; break;
+        case Effect::ZoomMode: EXPECT_EQ(w.ZoomMode(), c->zoomMode) << where; break;
+        case Effect::ZoomIn:
+        case Effect::ZoomOut:
+            EXPECT_EQ(w.ZoomMode(), kZoomStepMode) << where;
+            EXPECT_EQ(w.SliderZ()->value(), step + (c->effect == Effect::ZoomIn ? 5 : -5)) << where;
+            break;
+        case Effect::Help:
+            ASSERT_EQ(catcher.seen.size(), 1u) << where;
+            EXPECT_EQ(catcher.seen[0].topic, w.BaseCaption()) << where;
+            break;
+        case Effect::Close: EXPECT_FALSE(w.isVisible()) << where; break;
+        }
+        if (c->effect != Effect::PageSetupDialog) {
+            EXPECT_EQ(pageSetups, 0) << where;
+        }
+        if (c->effect != Effect::Help) {
+            EXPECT_TRUE(catcher.seen.empty()) << where;
+        }
+        PreviewValues().showMargins = margins;
+    }
+
+    // A key no button has is the one that is not defined.
+    torqa::testing::ScriptedMessages messages;
+    Visualizar w;
+    w.Command(QStringLiteral("ConfigurarPagina"));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("Comando não Definido"));
+    EXPECT_EQ(messages.shown[0].icon, platform::MessageIcon::Warning);
 }
