@@ -37,6 +37,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <utility>
 
 namespace torqa::printing {
 
@@ -691,70 +692,78 @@ Qt::KeyboardModifiers HeldModifiers(const QKeyEvent* event) {
     return held & ~own;
 }
 
-void Visualizar::keyPressEvent(QKeyEvent* event) {
-    if (dragging_) return;  // a drag keeps the meaning it started with
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+// Key preview: the window looks at each key once, where it arrives (at the
+// control with the focus, or at the window itself), before any control acts
+// on it, and then hands it on to the active slider, so that arrow and page keys
+// always move that slider. The key is taken from where it arrived, so it never
+// travels up through the controls' parents to be looked at again; the copy
+// handed on passes the preview, and the window, where it ends when the slider
+// ignores it, leaves it alone.
+void Visualizar::PreviewKey(QKeyEvent* event) {
+    const bool press = event->type() == QEvent::KeyPress;
+    if (press && event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
         ShowHelp();
         return;
     }
     SetModifierState(HeldModifiers(event));
-    FocusActiveSlider();
+    if (press) {
+        FocusActiveSlider();
+        if (KeyCommand(event)) return;
+    }
+    QWidget* target = sliderRoda_->isEnabled() ? sliderRoda_ : static_cast<QWidget*>(sliderZ_);
+    const bool wasForwarding = std::exchange(forwardingKey_, true);
+    QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text(), event->isAutoRepeat(),
+                   static_cast<quint16>(event->count()));
+    QApplication::sendEvent(target, &copy);
+    forwardingKey_ = wasForwarding;
+}
+
+bool Visualizar::KeyCommand(const QKeyEvent* event) {
     const bool keypad = event->modifiers() & Qt::KeypadModifier;
     switch (event->key()) {
     case Qt::Key_Plus:
-        if (keypad) StepSlider(1);
-        break;
+        if (!keypad) return false;
+        StepSlider(1);
+        return true;
     case Qt::Key_Minus:
-        if (keypad) StepSlider(-1);
-        break;
+        if (!keypad) return false;
+        StepSlider(-1);
+        return true;
     case Qt::Key_Slash:
-        if (keypad) Command(QStringLiteral("Zoom100"));
-        break;
+        if (!keypad) return false;
+        SetZoomMode(kZoomActual);
+        return true;
     case Qt::Key_Asterisk:
-        if (keypad) Command(QStringLiteral("ZoomPapel"));
-        break;
-    case Qt::Key_Menu: ShowPopupAt(picture1_->mapToGlobal(QPoint(4, 4))); break;
-    case Qt::Key_Escape: close(); break;
-    default: break;
+        if (!keypad) return false;
+        SetZoomMode(kZoomPage);
+        return true;
+    case Qt::Key_Menu: ShowPopupAt(picture1_->mapToGlobal(QPoint(4, 4))); return true;
+    case Qt::Key_Escape: close(); return true;
+    default: return false;
     }
 }
 
+void Visualizar::keyPressEvent(QKeyEvent* event) {
+    // A drag keeps the meaning it started with; a key handed on by the preview has been looked at.
+    if (dragging_ || forwardingKey_) return;
+    PreviewKey(event);
+}
+
 void Visualizar::keyReleaseEvent(QKeyEvent* event) {
-    if (!dragging_) SetModifierState(HeldModifiers(event));
-    QDialog::keyReleaseEvent(event);
+    if (dragging_ || forwardingKey_) return;
+    PreviewKey(event);
 }
 
 void Visualizar::ShowPopupAt(const QPoint& globalPos) { popup_->popup(globalPos); }
 
 bool Visualizar::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    // Key preview: the window sees every key first, except during a drag.
-    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && !dragging_ && watched != popup_) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const int k = key->key();
-        const bool keypad = key->modifiers() & Qt::KeypadModifier;
-        if (type == QEvent::KeyRelease) {
-            keyReleaseEvent(key);
-            return false;
-        }
-        const bool handled = (k == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) || k == Qt::Key_Escape ||
-                             k == Qt::Key_Menu ||
-                             (keypad && (k == Qt::Key_Plus || k == Qt::Key_Minus || k == Qt::Key_Slash ||
-                                         k == Qt::Key_Asterisk));
-        if (handled) {
-            keyPressEvent(key);
-            return true;
-        }
-        SetModifierState(HeldModifiers(key));
-        if (watched == sliderZ_ || watched == sliderRoda_) return false;  // arrows and pages reach the slider
-        FocusActiveSlider();
-        QWidget* target = sliderRoda_->isEnabled() ? sliderRoda_ : static_cast<QWidget*>(sliderZ_);
-        if (watched != target) {
-            QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(), key->count());
-            QApplication::sendEvent(target, &copy);
-            return true;
-        }
-        return false;
+    // Key preview, except during a drag and in the pop-up menu (a window of its own).
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && watched != popup_) {
+        if (dragging_ || forwardingKey_) return false;
+        PreviewKey(static_cast<QKeyEvent*>(event));
+        event->accept();
+        return true;
     }
     if (watched == sliderZ_ && type == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() != Qt::RightButton) {

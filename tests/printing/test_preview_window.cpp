@@ -401,6 +401,172 @@ TEST_F(PreviewTest, PrinterSetupRenewsThePanelsAndTheDrawingButKeepsTheImage) {
 
 namespace {
 
+// Keys the window knows, and keys it does not, as a user types them.
+struct KeyCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+const KeyCase kKeys[] = {
+    {"F1", Qt::Key_F1, Qt::NoModifier},
+    {"Shift", Qt::Key_Shift, Qt::ShiftModifier},
+    {"Ctrl", Qt::Key_Control, Qt::ControlModifier},
+    {"Alt", Qt::Key_Alt, Qt::AltModifier},
+    {"a letter", Qt::Key_A, Qt::NoModifier},
+    {"keypad plus", Qt::Key_Plus, Qt::KeypadModifier},
+    {"keypad minus", Qt::Key_Minus, Qt::KeypadModifier},
+    {"keypad divide", Qt::Key_Slash, Qt::KeypadModifier},
+    {"keypad multiply", Qt::Key_Asterisk, Qt::KeypadModifier},
+    {"main keyboard slash", Qt::Key_Slash, Qt::NoModifier},
+    {"main keyboard asterisk", Qt::Key_Asterisk, Qt::ShiftModifier},
+    {"arrow up", Qt::Key_Up, Qt::NoModifier},
+    {"arrow down", Qt::Key_Down, Qt::NoModifier},
+    {"arrow left", Qt::Key_Left, Qt::NoModifier},
+    {"arrow right", Qt::Key_Right, Qt::NoModifier},
+    {"page up", Qt::Key_PageUp, Qt::NoModifier},
+    {"page down", Qt::Key_PageDown, Qt::NoModifier},
+    {"resynchronisation 1", Qt::Key_1, Qt::NoModifier},
+    {"resynchronisation 6", Qt::Key_6, Qt::NoModifier},
+    {"context menu", Qt::Key_Menu, Qt::NoModifier},
+    {"Esc", Qt::Key_Escape, Qt::NoModifier},
+};
+
+// How far a key moves the zoom step when it reaches the step slider once.
+int StepOfKey(const KeyCase& k) {
+    switch (k.key) {
+    case Qt::Key_Up:
+    case Qt::Key_Right: return 1;
+    case Qt::Key_Down:
+    case Qt::Key_Left: return -1;
+    case Qt::Key_PageUp: return 5;
+    case Qt::Key_PageDown: return -5;
+    default: return 0;
+    }
+}
+
+std::string ZoomModeName(const ::testing::TestParamInfo<int>& info) {
+    static const char* const names[] = {"Step", "Actual", "Page", "Width", "Height", "Target", "ClickStep"};
+    return names[info.param];
+}
+
+class PreviewKeys : public PreviewTest, public ::testing::WithParamInterface<int> {
+protected:
+    // Brings the open window into a zoom mode the way a user does.
+    void EnterMode(Visualizar& w, int mode) {
+        w.Command(QStringLiteral("ZoomPapel"));
+        QWidget* pane = w.Pane();
+        const QPoint centre(pane->width() / 2, pane->height() / 2);
+        switch (mode) {
+        case kZoomStepMode: w.Command(QStringLiteral("ZoomMais")); break;
+        case kZoomActual: w.Command(QStringLiteral("Zoom100")); break;
+        case kZoomPage: break;
+        case kZoomWidth: w.Command(QStringLiteral("ZoomLargura")); break;
+        case kZoomHeight: w.Command(QStringLiteral("ZoomAltura")); break;
+        case kZoomTarget:
+            Mouse(pane, QEvent::MouseButtonPress, centre - QPoint(100, 60), Qt::LeftButton, Qt::LeftButton);
+            Mouse(pane, QEvent::MouseMove, centre + QPoint(100, 60), Qt::NoButton, Qt::LeftButton);
+            Mouse(pane, QEvent::MouseButtonRelease, centre + QPoint(100, 60), Qt::LeftButton, Qt::NoButton);
+            break;
+        case kZoomClickStep: QTest::mouseClick(pane, Qt::LeftButton, Qt::NoModifier, centre); break;
+        default: break;
+        }
+        ASSERT_EQ(w.ZoomMode(), mode);
+    }
+
+    // The controls of the window that can hold the keyboard focus now, and the window itself.
+    static std::vector<QWidget*> FocusHolders(Visualizar& w) {
+        std::vector<QWidget*> holders{&w};
+        for (QWidget* c : w.findChildren<QWidget*>()) {
+            if (c->focusPolicy() != Qt::NoFocus && c->isEnabled() && c->window() == &w) holders.push_back(c);
+        }
+        return holders;
+    }
+};
+
+}  // namespace
+
+// A key reaches each control at most once: the window looks at it where it
+// arrives and hands it to the active slider, which acts on it once; no control
+// hands it back. Before, a key the step slider ignores went up to its toolbar,
+// whose key preview handed it to the slider again, until the stack ran out.
+TEST_P(PreviewKeys, EveryKeyAtEveryControlActsOnceAndTheWindowStillAnswers) {
+    const int mode = GetParam();
+    MessageCatcher catcher;
+    Visualizar w;
+    Open(w);
+    EnterMode(w, mode);
+    const std::vector<QWidget*> holders = FocusHolders(w);
+    QWidget* active = mode == kZoomStepMode ? static_cast<QWidget*>(w.SliderZ()) : w.SliderRoda();
+    ASSERT_NE(std::find(holders.begin(), holders.end(), active), holders.end()) << "the active slider can hold the focus";
+    for (std::size_t h = 0; h < holders.size(); ++h) {
+        for (const KeyCase& k : kKeys) {
+            if (!w.isVisible()) Open(w);
+            EnterMode(w, mode);
+            QWidget* target = FocusHolders(w)[h];
+            const std::string where = k.name + std::string(" at ") + target->metaObject()->className() + " " +
+                                      target->objectName().toStdString();
+            if (target != &w) target->setFocus();
+            const int step = w.SliderZ()->value();
+            const std::size_t helps = catcher.seen.size();
+
+            const bool modifierKey = k.key == Qt::Key_Shift || k.key == Qt::Key_Control || k.key == Qt::Key_Alt;
+            if (modifierKey) {
+                QTest::keyPress(target, k.key, k.modifiers);
+                const int held = k.key == Qt::Key_Shift ? 1 : k.key == Qt::Key_Control ? 2 : 0;
+                EXPECT_EQ(w.ModifierState(), held) << where;
+                QTest::keyRelease(target, k.key, Qt::NoModifier);
+                EXPECT_EQ(w.ModifierState(), 0) << where;
+            } else {
+                QTest::keyClick(target, k.key, k.modifiers);
+            }
+
+            // What the key does, done once.
+            switch (k.key) {
+            case Qt::Key_F1: EXPECT_EQ(catcher.seen.size(), helps + 1) << where; break;
+            case Qt::Key_Escape: EXPECT_FALSE(w.isVisible()) << where; break;
+            case Qt::Key_Menu:
+                EXPECT_TRUE(w.Popup()->isVisible()) << where;
+                w.Popup()->close();
+                break;
+            default:
+                if (k.modifiers & Qt::KeypadModifier) {
+                    if (k.key == Qt::Key_Plus || k.key == Qt::Key_Minus) {
+                        EXPECT_EQ(w.ZoomMode(), kZoomStepMode) << where;
+                        EXPECT_EQ(w.SliderZ()->value(), step + (k.key == Qt::Key_Plus ? 1 : -1)) << where;
+                    } else {
+                        EXPECT_EQ(w.ZoomMode(), k.key == Qt::Key_Slash ? kZoomActual : kZoomPage) << where;
+                    }
+                } else if (StepOfKey(k) != 0) {
+                    // The step slider moves by the key's step; in the other modes the first
+                    // arrow or page key only leaves the mode (the wheel catcher takes it).
+                    EXPECT_EQ(w.ZoomMode(), kZoomStepMode) << where;
+                    EXPECT_EQ(w.SliderZ()->value(), mode == kZoomStepMode ? step + StepOfKey(k) : step) << where;
+                } else {
+                    EXPECT_EQ(w.ZoomMode(), mode) << where << ": a key the window does not know changes nothing";
+                    EXPECT_EQ(w.SliderZ()->value(), step) << where;
+                }
+                break;
+            }
+            EXPECT_EQ(catcher.seen.size(), helps + (k.key == Qt::Key_F1 ? 1 : 0)) << where;
+
+            // The window still answers.
+            if (!w.isVisible()) continue;
+            w.Command(QStringLiteral("Zoom100"));
+            EXPECT_FLOAT_EQ(w.ZoomFactor(), 1.0f) << where;
+            QTest::keyClick(&w, Qt::Key_Plus, Qt::KeypadModifier);
+            EXPECT_EQ(w.SliderZ()->value(), kZoomStep100 + 1) << where;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ZoomModes, PreviewKeys,
+                         ::testing::Values(kZoomStepMode, kZoomActual, kZoomPage, kZoomWidth, kZoomHeight, kZoomTarget,
+                                           kZoomClickStep),
+                         ZoomModeName);
+
+namespace {
+
 // What a command of the toolbar or the pop-up menu is seen to do.
 enum class Effect { PrintDialog, PrinterSetupDialog, PageSetupDialog, MarginsToggled, ZoomMode, ZoomIn, ZoomOut, Help, Close };
 
