@@ -5,6 +5,7 @@
 #include "printing/DesktopPrinters.h"
 #include "printing/PrintLayout.h"
 
+#include <QFile>
 #include <QPageSize>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -157,3 +158,32 @@ TEST_P(PdfPrint, ThePageLandsAtItsPositionOnTheSheet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, PdfPrint, ::testing::ValuesIn(kPositions));
+
+// A page larger than the printable area prints as the preview shows it: cut
+// at the edges of the printable area, nothing in the paper's margins.
+TEST(DesktopPrinters, AnOversizePagePrintsOnlyInsideThePrintableArea) {
+    torqa::testing::TestApp();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ConfirmingPrinters printers;
+    ASSERT_TRUE(printers.Select(kPdfPrinterName));
+    ASSERT_TRUE(printers.Current().SetPaperSize(9));
+    ASSERT_TRUE(printers.Current().SetOrientation(platform::kPortrait));
+    printers.file = dir.filePath(QStringLiteral("oversize.pdf"));
+    for (int position = 1; position <= 3; ++position) {
+        BlockPage page(QSize(14400, 20000));  // larger than A4 both ways
+        PrintableFormScope form(&page);
+        torqa::testing::SetLayout(position, position, false);
+        QFile::remove(printers.file);
+        PrintActiveForm(nullptr);
+        ASSERT_EQ(page.paintings, 1);
+        const QImage sheet = torqa::testing::RasterisePdf(printers.file, 72);
+        ASSERT_FALSE(sheet.isNull());
+        const QRect box = torqa::testing::InkBox(sheet);
+        EXPECT_NEAR(box.left(), kMargin / 20.0, 1.5) << "position " << position;
+        EXPECT_NEAR(box.top(), kMargin / 20.0, 1.5) << "position " << position;
+        EXPECT_NEAR(box.right() + 1, (11906 - kMargin) / 20.0, 1.5) << "position " << position;
+        EXPECT_NEAR(box.bottom() + 1, (16838 - kMargin) / 20.0, 1.5) << "position " << position;
+        sheet.save(torqa::testing::ScreenshotFolder() + QStringLiteral("/pdf-oversize-%1.png").arg(position));
+    }
+}
