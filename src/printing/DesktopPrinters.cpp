@@ -3,6 +3,7 @@
 #include "gui/TextSource.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -24,12 +25,6 @@ const QMarginsF kPdfMargins(5.0, 5.0, 5.0, 5.0);  // millimetres
 
 int Twips(double millimetres) { return static_cast<int>(std::nearbyint(millimetres * 1440.0 / 25.4)); }
 
-QString DefaultPdfFile() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty()) folder = QDir::homePath();
-    return QDir(folder).filePath(QStringLiteral("Torqa.pdf"));
-}
-
 int ColorCode(QPrinter::ColorMode m) { return m == QPrinter::Color ? 2 : 1; }
 QPrinter::ColorMode ColorModeOf(int code) { return code == 1 ? QPrinter::GrayScale : QPrinter::Color; }
 
@@ -44,7 +39,7 @@ int DuplexCode(QPrinter::DuplexMode d) {
 
 void MakePdf(QPrinter& p, const QString& file) {
     p.setOutputFormat(QPrinter::PdfFormat);
-    p.setOutputFileName(file.isEmpty() ? DefaultPdfFile() : file);
+    p.setOutputFileName(file.isEmpty() ? DefaultPdfOutput() : file);
     p.setPageMargins(kPdfMargins, QPageLayout::Millimeter);
 }
 
@@ -58,6 +53,13 @@ bool SetPaper(QPrinter& p, double widthTwips, double heightTwips) {
 }
 
 }  // namespace
+
+QString DefaultPdfOutput() {
+    // A new account may have no documents folder yet: the file then goes to the home folder.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    return QDir(folder).filePath(QStringLiteral("Torqa.pdf"));
+}
 
 // The current printer: one QPrinter, the PDF printer or a printer of the print system.
 class DesktopPrinter final : public platform::Printer {

@@ -17,6 +17,10 @@ namespace torqa::printing {
 // The device name of the PDF printer.
 inline const QString kPdfPrinterName = QStringLiteral("Torqa PDF");
 
+// Where the PDF printer writes when no file was chosen: Torqa.pdf in the
+// documents folder, or in the home folder when there is no documents folder.
+QString DefaultPdfOutput();
+
 class DesktopPrinter;
 
 class DesktopPrinters : public platform::PrinterSystem {

@@ -2,6 +2,7 @@
 // and settings, and whole prints to a PDF file read back with the poppler tools.
 #include "PrintingTest.h"
 
+#include "platform/testing/Fakes.h"
 #include "printing/DesktopPrinters.h"
 #include "printing/PrintLayout.h"
 
@@ -28,6 +29,24 @@ public:
         return m;
     }
     QString file;
+};
+
+// Sets environment variables for the life of the object.
+class EnvironmentScope {
+public:
+    void Set(const char* name, const QString& value) {
+        if (!saved_.contains(name)) saved_.insert(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        qputenv(name, QFile::encodeName(value));
+    }
+    ~EnvironmentScope() {
+        for (auto it = saved_.cbegin(); it != saved_.cend(); ++it) {
+            if (it.value()) qputenv(it.key().constData(), *it.value());
+            else qunsetenv(it.key().constData());
+        }
+    }
+
+private:
+    QHash<QByteArray, std::optional<QByteArray>> saved_;
 };
 
 // 5 mm in twips.
@@ -187,3 +206,60 @@ TEST(DesktopPrinters, AnOversizePagePrintsOnlyInsideThePrintableArea) {
         sheet.save(torqa::testing::ScreenshotFolder() + QStringLiteral("/pdf-oversize-%1.png").arg(position));
     }
 }
+
+namespace {
+
+struct PdfFolderCase {
+    const char* name;
+    const char* documents;  // the documents folder the desktop names (user-dirs.dirs); empty: none named
+    bool create;            // whether that folder exists
+    const char* expected;   // the folder of the PDF file, under the home folder ("" the home folder itself)
+};
+
+const PdfFolderCase kPdfFolders[] = {
+    {"a new account without a documents folder writes to the home folder", "", false, ""},
+    {"the usual documents folder", "Documents", true, "Documents"},
+    {"the desktop's own documents folder", "Dokumente", true, "Dokumente"},
+    {"a documents folder that was named but never made", "Dokumente", false, ""},
+};
+
+class PdfFolder : public ::testing::TestWithParam<PdfFolderCase> {};
+
+}  // namespace
+
+// The PDF printer's file lies in a folder that exists, so that a print to it
+// works on a fresh account.
+TEST_P(PdfFolder, ThePdfPrinterWritesWhereAFolderExists) {
+    const PdfFolderCase& c = GetParam();
+    torqa::testing::TestApp();
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    EnvironmentScope environment;
+    environment.Set("HOME", home.path());
+    environment.Set("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")));
+    QDir(home.path()).mkpath(QStringLiteral(".config"));
+    if (*c.documents) {
+        QFile dirs(home.filePath(QStringLiteral(".config/user-dirs.dirs")));
+        ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+        dirs.write(QByteArray("XDG_DOCUMENTS_DIR=\"$HOME/") + c.documents + "\"\n");
+        dirs.close();
+        if (c.create) {
+            ASSERT_TRUE(QDir(home.path()).mkpath(QString::fromLatin1(c.documents)));
+        }
+    }
+    const QString expected = QDir(home.filePath(QString::fromLatin1(c.expected))).filePath(QStringLiteral("Torqa.pdf"));
+
+    ConfirmingPrinters printers;  // confirms the dialog with the file it was filled with
+    ASSERT_TRUE(printers.Select(kPdfPrinterName));
+    EXPECT_EQ(QDir::cleanPath(printers.Current().OutputFile()), QDir::cleanPath(expected)) << c.name;
+
+    BlockPage page(QSize(7200, 4320));
+    PrintableFormScope form(&page);
+    torqa::testing::SetLayout(2, 2, false);
+    torqa::testing::ScriptedMessages messages;
+    PrintActiveForm(nullptr);
+    EXPECT_TRUE(messages.shown.empty()) << c.name << ": " << (messages.shown.empty() ? "" : messages.shown[0].text.toStdString());
+    EXPECT_TRUE(QFileInfo(expected).isFile()) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, PdfFolder, ::testing::ValuesIn(kPdfFolders));
