@@ -25,7 +25,8 @@ inline constexpr int kUserDefinedPaper = 256;
 struct DeviceMode {
     QString deviceName;
     int orientation = 0;    // 1 portrait, 2 landscape
-    int paperSize = 0;      // paper size code (9 A4, 1 Letter, ...; 256 user-defined)
+    int paperSize = 0;      // paper size code (9 A4, 1 Letter, ...; 256 user-defined; a printer
+                            // system may number the sizes the desktop has no number for)
     int paperLength = 0;    // tenths of a millimetre; only for a user-defined paper
     int paperWidth = 0;     // likewise
     int scale = 0;          // per cent

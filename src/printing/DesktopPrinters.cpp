@@ -2,16 +2,20 @@
 
 #include "gui/TextSource.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QStandardPaths>
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace torqa::printing {
@@ -24,14 +28,20 @@ const QMarginsF kPdfMargins(5.0, 5.0, 5.0, 5.0);  // millimetres
 
 int Twips(double millimetres) { return static_cast<int>(std::nearbyint(millimetres * 1440.0 / 25.4)); }
 
-QString DefaultPdfFile() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty()) folder = QDir::homePath();
-    return QDir(folder).filePath(QStringLiteral("Torqa.pdf"));
-}
-
 int ColorCode(QPrinter::ColorMode m) { return m == QPrinter::Color ? 2 : 1; }
 QPrinter::ColorMode ColorModeOf(int code) { return code == 1 ? QPrinter::GrayScale : QPrinter::Color; }
+
+// The duplex mode of a code; nothing for a code that is none of 1 to 3.
+std::optional<QPrinter::DuplexMode> DuplexModeOf(int code) {
+    switch (code) {
+    case 1: return QPrinter::DuplexNone;
+    case 2: return QPrinter::DuplexLongSide;
+    case 3: return QPrinter::DuplexShortSide;
+    default: return std::nullopt;
+    }
+}
+
+bool IsPaperSource(int bin) { return bin >= 0 && bin <= static_cast<int>(QPrinter::LastPaperSource); }
 
 int DuplexCode(QPrinter::DuplexMode d) {
     switch (d) {
@@ -44,7 +54,7 @@ int DuplexCode(QPrinter::DuplexMode d) {
 
 void MakePdf(QPrinter& p, const QString& file) {
     p.setOutputFormat(QPrinter::PdfFormat);
-    p.setOutputFileName(file.isEmpty() ? DefaultPdfFile() : file);
+    p.setOutputFileName(file.isEmpty() ? DefaultPdfOutput() : file);
     p.setPageMargins(kPdfMargins, QPageLayout::Millimeter);
 }
 
@@ -58,6 +68,32 @@ bool SetPaper(QPrinter& p, double widthTwips, double heightTwips) {
 }
 
 }  // namespace
+
+QString DefaultPdfOutput() {
+    // A new account may have no documents folder yet: the file then goes to the home folder.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    return QDir(folder).filePath(QStringLiteral("Torqa.pdf"));
+}
+
+int PaperCodeOf(const QPageSize& size) {
+    if (!size.isValid()) return 0;
+    const QPageSize::PageSizeId id = size.id();
+    if (id == QPageSize::Custom) return platform::kUserDefinedPaper;
+    const int desktop = QPageSize::windowsId(id);
+    if (desktop > 0 && desktop != platform::kUserDefinedPaper && QPageSize::id(desktop) == id) return desktop;
+    return kFirstOwnPaperCode + static_cast<int>(id);
+}
+
+QPageSize PageSizeOfCode(int code) {
+    QPageSize::PageSizeId id = QPageSize::Custom;
+    if (code >= kFirstOwnPaperCode && code <= kFirstOwnPaperCode + static_cast<int>(QPageSize::LastPageSize)) {
+        id = static_cast<QPageSize::PageSizeId>(code - kFirstOwnPaperCode);
+    } else if (code > 0 && code != platform::kUserDefinedPaper) {
+        id = QPageSize::id(code);
+    }
+    return id == QPageSize::Custom ? QPageSize() : QPageSize(id);
+}
 
 // The current printer: one QPrinter, the PDF printer or a printer of the print system.
 class DesktopPrinter final : public platform::Printer {
@@ -105,8 +141,7 @@ public:
     }
     int PaperSize() const override {
         if (userDefined_) return platform::kUserDefinedPaper;
-        const QPageSize size = printer_.pageLayout().pageSize();
-        return size.isValid() ? size.windowsId() : 0;
+        return PaperCodeOf(printer_.pageLayout().pageSize());
     }
     bool SetPaperSize(int code) override {
         if (code == platform::kUserDefinedPaper) {
@@ -114,9 +149,8 @@ public:
             userDefined_ = true;
             return true;
         }
-        const QPageSize::PageSizeId id = QPageSize::id(code);
-        if (code <= 0 || id == QPageSize::Custom) return false;
-        if (!printer_.setPageSize(QPageSize(id))) return false;
+        const QPageSize size = PageSizeOfCode(code);
+        if (!size.isValid() || !printer_.setPageSize(size)) return false;
         userDefined_ = false;
         return true;
     }
@@ -148,7 +182,7 @@ public:
     }
     int PaperBin() const override { return static_cast<int>(printer_.paperSource()); }
     bool SetPaperBin(int bin) override {
-        if (bin < 0 || bin > static_cast<int>(QPrinter::LastPaperSource)) return false;
+        if (!IsPaperSource(bin)) return false;
         printer_.setPaperSource(static_cast<QPrinter::PaperSource>(bin));
         return true;
     }
@@ -166,12 +200,9 @@ public:
     }
     int Duplex() const override { return DuplexCode(printer_.duplex()); }
     bool SetDuplex(int mode) override {
-        switch (mode) {
-        case 1: printer_.setDuplex(QPrinter::DuplexNone); break;
-        case 2: printer_.setDuplex(QPrinter::DuplexLongSide); break;
-        case 3: printer_.setDuplex(QPrinter::DuplexShortSide); break;
-        default: return false;
-        }
+        const std::optional<QPrinter::DuplexMode> duplex = DuplexModeOf(mode);
+        if (!duplex) return false;
+        printer_.setDuplex(*duplex);
         return Duplex() == mode;  // a printer without two-sided printing keeps one side
     }
     QString OutputFile() const override { return pdf_ ? printer_.outputFileName() : QString(); }
@@ -218,9 +249,7 @@ bool DesktopPrinters::PrintPage(platform::PagePainter& page) {
     return painter.end();
 }
 
-std::optional<platform::DeviceMode> DesktopPrinters::ShowPrintDialog(QWidget* owner, bool setup,
-                                                                     const platform::DeviceMode& initial) {
-    QPrinter printer(QPrinter::HighResolution);
+void FillDialogPrinter(QPrinter& printer, const platform::DeviceMode& initial) {
     if (initial.deviceName == kPdfPrinterName) {
         MakePdf(printer, initial.outputFile);
     } else {
@@ -233,26 +262,17 @@ std::optional<platform::DeviceMode> DesktopPrinters::ShowPrintDialog(QWidget* ow
             printer.setPageSize(QPageSize(QSizeF(initial.paperWidth / 10.0, initial.paperLength / 10.0),
                                           QPageSize::Millimeter, QStringLiteral("Custom"), QPageSize::ExactMatch));
         }
-    } else if (initial.paperSize > 0 && QPageSize::id(initial.paperSize) != QPageSize::Custom) {
-        printer.setPageSize(QPageSize(QPageSize::id(initial.paperSize)));
+    } else if (const QPageSize size = PageSizeOfCode(initial.paperSize); size.isValid()) {
+        printer.setPageSize(size);
     }
     if (initial.copies > 0) printer.setCopyCount(initial.copies);
     if (initial.color == 1 || initial.color == 2) printer.setColorMode(ColorModeOf(initial.color));
+    if (const std::optional<QPrinter::DuplexMode> duplex = DuplexModeOf(initial.duplex)) printer.setDuplex(*duplex);
+    if (IsPaperSource(initial.defaultSource))
+        printer.setPaperSource(static_cast<QPrinter::PaperSource>(initial.defaultSource));
+}
 
-    QPrintDialog dialog(&printer, owner);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
-    dialog.setOption(QAbstractPrintDialog::PrintShowPageSize, true);
-    if (setup) {
-        QString title = gui::Tr(QStringLiteral("mnu"), 121, QStringLiteral("Printer Setup"), true);
-        while (title.endsWith(QLatin1Char('.'))) title.chop(1);
-        dialog.setWindowTitle(title);
-    }
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-
+platform::DeviceMode ChosenDeviceMode(const QPrinter& printer, const platform::DeviceMode& initial) {
     platform::DeviceMode chosen = initial;
     const bool pdf = printer.outputFormat() == QPrinter::PdfFormat;
     chosen.deviceName = pdf ? kPdfPrinterName : printer.printerName();
@@ -260,7 +280,7 @@ std::optional<platform::DeviceMode> DesktopPrinters::ShowPrintDialog(QWidget* ow
     chosen.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? platform::kLandscape
                                                                                       : platform::kPortrait;
     const QPageSize size = printer.pageLayout().pageSize();
-    chosen.paperSize = size.isValid() ? size.windowsId() : 0;
+    chosen.paperSize = PaperCodeOf(size);
     chosen.paperLength = chosen.paperWidth = 0;
     if (chosen.paperSize == platform::kUserDefinedPaper) {
         const QSizeF mm = size.size(QPageSize::Millimeter);
@@ -274,6 +294,32 @@ std::optional<platform::DeviceMode> DesktopPrinters::ShowPrintDialog(QWidget* ow
     chosen.color = ColorCode(printer.colorMode());
     chosen.duplex = DuplexCode(printer.duplex());
     return chosen;
+}
+
+std::optional<platform::DeviceMode> DesktopPrinters::ShowPrintDialog(QWidget* owner, bool setup,
+                                                                     const platform::DeviceMode& initial) {
+    QPrinter printer(QPrinter::HighResolution);
+    FillDialogPrinter(printer, initial);
+
+    QPrintDialog dialog(&printer, owner);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
+    dialog.setOption(QAbstractPrintDialog::PrintShowPageSize, true);
+    if (setup) {
+        QString title = gui::Tr(QStringLiteral("mnu"), 121, QStringLiteral("Printer Setup"), true);
+        while (title.endsWith(QLatin1Char('.'))) title.chop(1);
+        dialog.setWindowTitle(title);
+        // The set-up form only keeps the choice: its confirm button says so, not "Print".
+        const QString ok = gui::Tr(QStringLiteral("cmd"), 11, QStringLiteral("OK"));
+        for (auto* box : dialog.findChildren<QDialogButtonBox*>()) {
+            if (QPushButton* confirm = box->button(QDialogButtonBox::Ok)) confirm->setText(ok);
+        }
+    }
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return ChosenDeviceMode(printer, initial);
 }
 
 void InstallDesktopPrinting() {

@@ -37,6 +37,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <utility>
 
 namespace torqa::printing {
 
@@ -44,39 +45,66 @@ namespace {
 
 constexpr int kClickLimitPixels = 8;
 
+// What a toolbar button or a pop-up entry does.
+enum class PreviewCommand {
+    Undefined,
+    Print,
+    PrinterSetup,
+    PageSetup,
+    Margins,
+    ZoomActual,
+    ZoomPage,
+    ZoomWidth,
+    ZoomHeight,
+    ZoomOut,
+    ZoomIn,
+    Help,
+    Close,
+};
+
+// Button keys and captions are UTF-8 ("ConfigurarPágina"); they become text only through QString::fromUtf8.
 struct ButtonSpec {
     const char* key;  // empty: separator; "Zoom": the zoom slider
     const char* tag;
     const char* tip;
     bool checkable;
+    PreviewCommand command;
 };
 
 const ButtonSpec kButtons[] = {
-    {"Imprimir", "124", "Imprimir", false},
-    {"", "", "", false},
-    {"ConfigurarImpressora", "121", "Configurar Impressora", false},
-    {"ConfigurarPágina", "122", "Configurar Página", false},
-    {"", "", "", false},
-    {"Margens", "1237", "Área de Impressão", true},
-    {"", "", "", false},
-    {"Zoom100", "1233", "Zoom para 100%", true},
-    {"ZoomPapel", "1234", "Zoom para Página", true},
-    {"ZoomLargura", "1235", "Zoom para Largura", true},
-    {"ZoomAltura", "1236", "Zoom para Altura", true},
-    {"", "", "", false},
-    {"ZoomMenos", "1232", "Menos Zoom", false},
-    {"Zoom", "", "", false},
-    {"ZoomMais", "1231", "Mais Zoom", false},
-    {"", "", "", false},
-    {"Ajuda", "911", "Ajuda", false},
-    {"Sair", "191", "Sair", false},
+    {"Imprimir", "124", "Imprimir", false, PreviewCommand::Print},
+    {"", "", "", false, PreviewCommand::Undefined},
+    {"ConfigurarImpressora", "121", "Configurar Impressora", false, PreviewCommand::PrinterSetup},
+    {"ConfigurarPágina", "122", "Configurar Página", false, PreviewCommand::PageSetup},
+    {"", "", "", false, PreviewCommand::Undefined},
+    {"Margens", "1237", "Área de Impressão", true, PreviewCommand::Margins},
+    {"", "", "", false, PreviewCommand::Undefined},
+    {"Zoom100", "1233", "Zoom para 100%", true, PreviewCommand::ZoomActual},
+    {"ZoomPapel", "1234", "Zoom para Página", true, PreviewCommand::ZoomPage},
+    {"ZoomLargura", "1235", "Zoom para Largura", true, PreviewCommand::ZoomWidth},
+    {"ZoomAltura", "1236", "Zoom para Altura", true, PreviewCommand::ZoomHeight},
+    {"", "", "", false, PreviewCommand::Undefined},
+    {"ZoomMenos", "1232", "Menos Zoom", false, PreviewCommand::ZoomOut},
+    {"Zoom", "", "", false, PreviewCommand::Undefined},
+    {"ZoomMais", "1231", "Mais Zoom", false, PreviewCommand::ZoomIn},
+    {"", "", "", false, PreviewCommand::Undefined},
+    {"Ajuda", "911", "Ajuda", false, PreviewCommand::Help},
+    {"Sair", "191", "Sair", false, PreviewCommand::Close},
 };
+
+// The command of a toolbar key; Undefined for a key no button has.
+PreviewCommand CommandOfKey(const QString& key) {
+    for (const ButtonSpec& b : kButtons) {
+        if (*b.key && key == QString::fromUtf8(b.key)) return b.command;
+    }
+    return PreviewCommand::Undefined;
+}
 
 struct EntrySpec {
     const char* name;  // empty: separator
     int help;
     const char* caption;
-    const char* command;
+    const char* command;  // the key of the toolbar button with the same command
     const char* shortcut;
 };
 
@@ -294,7 +322,7 @@ void Visualizar::Build() {
         QAction* a = popup_->addAction(QString::fromUtf8(e.caption));
         a->setObjectName(QString::fromUtf8(e.name));
         a->setProperty("helpContext", QString::number(e.help));
-        if (QString::fromLatin1(e.name).startsWith(QLatin1String("MenuZoomPara"))) a->setCheckable(true);
+        if (a->objectName().startsWith(QLatin1String("MenuZoomPara"))) a->setCheckable(true);
         const QString command = QString::fromUtf8(e.command);
         connect(a, &QAction::triggered, this, [this, command] { Command(command); });
         entries_.insert(a->objectName(), a);
@@ -574,43 +602,46 @@ void Visualizar::StepSlider(int delta, bool centred) {
 }
 
 void Visualizar::Command(const QString& key) {
-    if (key == QLatin1String("Imprimir")) {
-        PrintActiveForm(this);
-    } else if (key == QLatin1String("ConfigurarImpressora")) {
+    switch (CommandOfKey(key)) {
+    case PreviewCommand::Print: PrintActiveForm(this); break;
+    case PreviewCommand::PrinterSetup:
         ShowPrinterSetup(this);
         ComputePageMetrics();
         ComputePrintOffsets();
         RenderPreviewPage();
-    } else if (key == QLatin1String("ConfigurarPágina")) {
+        break;
+    case PreviewCommand::PageSetup:
         ShowPageSetup(this);
         ComputePageMetrics();
         ComputePrintOffsets();
         RenderPreviewPage();
-    } else if (key == QLatin1String("Margens")) {
+        break;
+    case PreviewCommand::Margins:
         PreviewValues().showMargins = !PreviewValues().showMargins;
         RenderPreviewPage();
-    } else if (key == QLatin1String("Zoom100") || key == QLatin1String("ZoomPapel") ||
-               key == QLatin1String("ZoomLargura") || key == QLatin1String("ZoomAltura")) {
-        zoomMode_ = key == QLatin1String("Zoom100")     ? kZoomActual
-                    : key == QLatin1String("ZoomPapel") ? kZoomPage
-                    : key == QLatin1String("ZoomLargura") ? kZoomWidth
-                                                          : kZoomHeight;
-        RenderPreviewPage();
-    } else if (key == QLatin1String("ZoomMais")) {
-        StepSlider(sliderZ_->pageStep());
-    } else if (key == QLatin1String("ZoomMenos")) {
-        StepSlider(-sliderZ_->pageStep());
-    } else if (key == QLatin1String("Ajuda")) {
-        ShowHelp();
-    } else if (key == QLatin1String("Sair")) {
-        close();
-    } else {
+        break;
+    case PreviewCommand::ZoomActual: SetZoomMode(kZoomActual); break;
+    case PreviewCommand::ZoomPage: SetZoomMode(kZoomPage); break;
+    case PreviewCommand::ZoomWidth: SetZoomMode(kZoomWidth); break;
+    case PreviewCommand::ZoomHeight: SetZoomMode(kZoomHeight); break;
+    case PreviewCommand::ZoomOut: StepSlider(-sliderZ_->pageStep()); break;
+    case PreviewCommand::ZoomIn: StepSlider(sliderZ_->pageStep()); break;
+    case PreviewCommand::Help: ShowHelp(); break;
+    case PreviewCommand::Close: close(); break;
+    case PreviewCommand::Undefined: {
         platform::SystemMessage m;
         m.title = QApplication::applicationName();
         m.text = QStringLiteral("Comando não Definido");
         m.icon = platform::MessageIcon::Warning;
         platform::CurrentMessageService().Show(m);
+        break;
     }
+    }
+}
+
+void Visualizar::SetZoomMode(int mode) {
+    zoomMode_ = mode;
+    RenderPreviewPage();
 }
 
 void Visualizar::ShowHelp() {
@@ -661,70 +692,78 @@ Qt::KeyboardModifiers HeldModifiers(const QKeyEvent* event) {
     return held & ~own;
 }
 
-void Visualizar::keyPressEvent(QKeyEvent* event) {
-    if (dragging_) return;  // a drag keeps the meaning it started with
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+// Key preview: the window looks at each key once, where it arrives (at the
+// control with the focus, or at the window itself), before any control acts
+// on it, and then hands it on to the active slider, so that arrow and page keys
+// always move that slider. The key is taken from where it arrived, so it never
+// travels up through the controls' parents to be looked at again; the copy
+// handed on passes the preview, and the window, where it ends when the slider
+// ignores it, leaves it alone.
+void Visualizar::PreviewKey(QKeyEvent* event) {
+    const bool press = event->type() == QEvent::KeyPress;
+    if (press && event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
         ShowHelp();
         return;
     }
     SetModifierState(HeldModifiers(event));
-    FocusActiveSlider();
+    if (press) {
+        FocusActiveSlider();
+        if (KeyCommand(event)) return;
+    }
+    QWidget* target = sliderRoda_->isEnabled() ? sliderRoda_ : static_cast<QWidget*>(sliderZ_);
+    const bool wasForwarding = std::exchange(forwardingKey_, true);
+    QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text(), event->isAutoRepeat(),
+                   static_cast<quint16>(event->count()));
+    QApplication::sendEvent(target, &copy);
+    forwardingKey_ = wasForwarding;
+}
+
+bool Visualizar::KeyCommand(const QKeyEvent* event) {
     const bool keypad = event->modifiers() & Qt::KeypadModifier;
     switch (event->key()) {
     case Qt::Key_Plus:
-        if (keypad) StepSlider(1);
-        break;
+        if (!keypad) return false;
+        StepSlider(1);
+        return true;
     case Qt::Key_Minus:
-        if (keypad) StepSlider(-1);
-        break;
+        if (!keypad) return false;
+        StepSlider(-1);
+        return true;
     case Qt::Key_Slash:
-        if (keypad) Command(QStringLiteral("Zoom100"));
-        break;
+        if (!keypad) return false;
+        SetZoomMode(kZoomActual);
+        return true;
     case Qt::Key_Asterisk:
-        if (keypad) Command(QStringLiteral("ZoomPapel"));
-        break;
-    case Qt::Key_Menu: ShowPopupAt(picture1_->mapToGlobal(QPoint(4, 4))); break;
-    case Qt::Key_Escape: close(); break;
-    default: break;
+        if (!keypad) return false;
+        SetZoomMode(kZoomPage);
+        return true;
+    case Qt::Key_Menu: ShowPopupAt(picture1_->mapToGlobal(QPoint(4, 4))); return true;
+    case Qt::Key_Escape: close(); return true;
+    default: return false;
     }
 }
 
+void Visualizar::keyPressEvent(QKeyEvent* event) {
+    // A drag keeps the meaning it started with; a key handed on by the preview has been looked at.
+    if (dragging_ || forwardingKey_) return;
+    PreviewKey(event);
+}
+
 void Visualizar::keyReleaseEvent(QKeyEvent* event) {
-    if (!dragging_) SetModifierState(HeldModifiers(event));
-    QDialog::keyReleaseEvent(event);
+    if (dragging_ || forwardingKey_) return;
+    PreviewKey(event);
 }
 
 void Visualizar::ShowPopupAt(const QPoint& globalPos) { popup_->popup(globalPos); }
 
 bool Visualizar::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    // Key preview: the window sees every key first, except during a drag.
-    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && !dragging_ && watched != popup_) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const int k = key->key();
-        const bool keypad = key->modifiers() & Qt::KeypadModifier;
-        if (type == QEvent::KeyRelease) {
-            keyReleaseEvent(key);
-            return false;
-        }
-        const bool handled = (k == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) || k == Qt::Key_Escape ||
-                             k == Qt::Key_Menu ||
-                             (keypad && (k == Qt::Key_Plus || k == Qt::Key_Minus || k == Qt::Key_Slash ||
-                                         k == Qt::Key_Asterisk));
-        if (handled) {
-            keyPressEvent(key);
-            return true;
-        }
-        SetModifierState(HeldModifiers(key));
-        if (watched == sliderZ_ || watched == sliderRoda_) return false;  // arrows and pages reach the slider
-        FocusActiveSlider();
-        QWidget* target = sliderRoda_->isEnabled() ? sliderRoda_ : static_cast<QWidget*>(sliderZ_);
-        if (watched != target) {
-            QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(), key->count());
-            QApplication::sendEvent(target, &copy);
-            return true;
-        }
-        return false;
+    // Key preview, except during a drag and in the pop-up menu (a window of its own).
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && watched != popup_) {
+        if (dragging_ || forwardingKey_) return false;
+        PreviewKey(static_cast<QKeyEvent*>(event));
+        event->accept();
+        return true;
     }
     if (watched == sliderZ_ && type == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() != Qt::RightButton) {

@@ -98,6 +98,9 @@ private:
     void ApplyPlacement();
     void LayoutPane();
     void SetModifierState(Qt::KeyboardModifiers modifiers);
+    void PreviewKey(QKeyEvent* event);
+    bool KeyCommand(const QKeyEvent* event);
+    void SetZoomMode(int mode);
     void ResyncKeys();
     void FocusActiveSlider();
     void StepSlider(int delta, bool centred = false);
@@ -137,6 +140,7 @@ private:
     QRectF targetRect_;
     QPointF dragStart_;  // twips of the pane
     bool dragging_ = false;
+    bool forwardingKey_ = false;  // a key handed on to the active slider is travelling
     int modifierState_ = 0;
     double pageMargin_ = 0;
     double pageShadowOffset_ = 0;

@@ -48,23 +48,28 @@ public:
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
-// Paints PrintableForm for the printer: the content shifted to its position
-// and cut to the page's own area, as the page would print after being moved.
+// Paints PrintableForm for the printer: the content shifted to its position,
+// cut to the page's own area and to the printer's printable area, as the
+// preview shows it.
 class ShiftedPage final : public platform::PagePainter {
 public:
-    explicit ShiftedPage(const PrintablePage& page) : page_(page) {}
+    ShiftedPage(const PrintablePage& page, QSize printable) : page_(page), printable_(printable) {}
     void PaintPage(QPainter& painter, double resolution) override {
+        const double f = resolution / 1440.0;
         painter.save();
+        // A printer that reports no printable area cuts nothing.
+        if (printable_.width() > 0 && printable_.height() > 0)
+            painter.setClipRect(QRectF(0, 0, printable_.width() * f, printable_.height() * f), Qt::IntersectClip);
         ShiftFormControls(painter, resolution);
         const QSize size = page_.SizeTwips();
-        painter.setClipRect(QRectF(0, 0, size.width() * resolution / 1440.0, size.height() * resolution / 1440.0),
-                            Qt::IntersectClip);
+        painter.setClipRect(QRectF(0, 0, size.width() * f, size.height() * f), Qt::IntersectClip);
         page_.Paint(painter, resolution);
         painter.restore();
     }
 
 private:
     const PrintablePage& page_;
+    QSize printable_;  // twips
 };
 
 }  // namespace
@@ -131,7 +136,8 @@ void PrintActiveForm(QWidget* owner) {
         BusyCursor busy;
         FlagGuard inProgress(layout.PrintingInProgress);
         ComputePrintOffsets();
-        ShiftedPage page(*layout.PrintableForm);
+        const platform::Printer& printer = printers.Current();
+        ShiftedPage page(*layout.PrintableForm, QSize(printer.PrintableWidth(), printer.PrintableHeight()));
         printed = printers.PrintPage(page);
     }
     if (!printed) {

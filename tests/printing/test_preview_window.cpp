@@ -6,15 +6,18 @@
 #include "gui/MessageBox.h"
 #include "platform/testing/Fakes.h"
 #include "platform/testing/PrinterFakes.h"
+#include "printing/PageSetup.h"
 #include "printing/Preview.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QWheelEvent>
 
 using namespace torqa;
@@ -394,4 +397,286 @@ TEST_F(PreviewTest, PrinterSetupRenewsThePanelsAndTheDrawingButKeepsTheImage) {
     EXPECT_GT(w.Renderings(), renderings);
     EXPECT_EQ(w.Snapshot().cacheKey(), image);
     EXPECT_GT(w.Frame().scaledPage.width(), w.Frame().scaledPage.height());
+}
+
+namespace {
+
+// Keys the window knows, and keys it does not, as a user types them.
+struct KeyCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+const KeyCase kKeys[] = {
+    {"F1", Qt::Key_F1, Qt::NoModifier},
+    {"Shift", Qt::Key_Shift, Qt::ShiftModifier},
+    {"Ctrl", Qt::Key_Control, Qt::ControlModifier},
+    {"Alt", Qt::Key_Alt, Qt::AltModifier},
+    {"a letter", Qt::Key_A, Qt::NoModifier},
+    {"keypad plus", Qt::Key_Plus, Qt::KeypadModifier},
+    {"keypad minus", Qt::Key_Minus, Qt::KeypadModifier},
+    {"keypad divide", Qt::Key_Slash, Qt::KeypadModifier},
+    {"keypad multiply", Qt::Key_Asterisk, Qt::KeypadModifier},
+    {"main keyboard slash", Qt::Key_Slash, Qt::NoModifier},
+    {"main keyboard asterisk", Qt::Key_Asterisk, Qt::ShiftModifier},
+    {"arrow up", Qt::Key_Up, Qt::NoModifier},
+    {"arrow down", Qt::Key_Down, Qt::NoModifier},
+    {"arrow left", Qt::Key_Left, Qt::NoModifier},
+    {"arrow right", Qt::Key_Right, Qt::NoModifier},
+    {"page up", Qt::Key_PageUp, Qt::NoModifier},
+    {"page down", Qt::Key_PageDown, Qt::NoModifier},
+    {"resynchronisation 1", Qt::Key_1, Qt::NoModifier},
+    {"resynchronisation 6", Qt::Key_6, Qt::NoModifier},
+    {"context menu", Qt::Key_Menu, Qt::NoModifier},
+    {"Esc", Qt::Key_Escape, Qt::NoModifier},
+};
+
+// How far a key moves the zoom step when it reaches the step slider once.
+int StepOfKey(const KeyCase& k) {
+    switch (k.key) {
+    case Qt::Key_Up:
+    case Qt::Key_Right: return 1;
+    case Qt::Key_Down:
+    case Qt::Key_Left: return -1;
+    case Qt::Key_PageUp: return 5;
+    case Qt::Key_PageDown: return -5;
+    default: return 0;
+    }
+}
+
+std::string ZoomModeName(const ::testing::TestParamInfo<int>& info) {
+    static const char* const names[] = {"Step", "Actual", "Page", "Width", "Height", "Target", "ClickStep"};
+    return names[info.param];
+}
+
+class PreviewKeys : public PreviewTest, public ::testing::WithParamInterface<int> {
+protected:
+    // Brings the open window into a zoom mode the way a user does.
+    void EnterMode(Visualizar& w, int mode) {
+        w.Command(QStringLiteral("ZoomPapel"));
+        QWidget* pane = w.Pane();
+        const QPoint centre(pane->width() / 2, pane->height() / 2);
+        switch (mode) {
+        case kZoomStepMode: w.Command(QStringLiteral("ZoomMais")); break;
+        case kZoomActual: w.Command(QStringLiteral("Zoom100")); break;
+        case kZoomPage: break;
+        case kZoomWidth: w.Command(QStringLiteral("ZoomLargura")); break;
+        case kZoomHeight: w.Command(QStringLiteral("ZoomAltura")); break;
+        case kZoomTarget:
+            Mouse(pane, QEvent::MouseButtonPress, centre - QPoint(100, 60), Qt::LeftButton, Qt::LeftButton);
+            Mouse(pane, QEvent::MouseMove, centre + QPoint(100, 60), Qt::NoButton, Qt::LeftButton);
+            Mouse(pane, QEvent::MouseButtonRelease, centre + QPoint(100, 60), Qt::LeftButton, Qt::NoButton);
+            break;
+        case kZoomClickStep: QTest::mouseClick(pane, Qt::LeftButton, Qt::NoModifier, centre); break;
+        default: break;
+        }
+        ASSERT_EQ(w.ZoomMode(), mode);
+    }
+
+    // The controls of the window that can hold the keyboard focus now, and the window itself.
+    static std::vector<QWidget*> FocusHolders(Visualizar& w) {
+        std::vector<QWidget*> holders{&w};
+        for (QWidget* c : w.findChildren<QWidget*>()) {
+            if (c->focusPolicy() != Qt::NoFocus && c->isEnabled() && c->window() == &w) holders.push_back(c);
+        }
+        return holders;
+    }
+};
+
+}  // namespace
+
+// A key reaches each control at most once: the window looks at it where it
+// arrives and hands it to the active slider, which acts on it once; no control
+// hands it back. Before, a key the step slider ignores went up to its toolbar,
+// whose key preview handed it to the slider again, until the stack ran out.
+TEST_P(PreviewKeys, EveryKeyAtEveryControlActsOnceAndTheWindowStillAnswers) {
+    const int mode = GetParam();
+    MessageCatcher catcher;
+    Visualizar w;
+    Open(w);
+    EnterMode(w, mode);
+    const std::vector<QWidget*> holders = FocusHolders(w);
+    QWidget* active = mode == kZoomStepMode ? static_cast<QWidget*>(w.SliderZ()) : w.SliderRoda();
+    ASSERT_NE(std::find(holders.begin(), holders.end(), active), holders.end()) << "the active slider can hold the focus";
+    for (std::size_t h = 0; h < holders.size(); ++h) {
+        for (const KeyCase& k : kKeys) {
+            if (!w.isVisible()) Open(w);
+            EnterMode(w, mode);
+            QWidget* target = FocusHolders(w)[h];
+            const std::string where = k.name + std::string(" at ") + target->metaObject()->className() + " " +
+                                      target->objectName().toStdString();
+            if (target != &w) target->setFocus();
+            const int step = w.SliderZ()->value();
+            const std::size_t helps = catcher.seen.size();
+
+            const bool modifierKey = k.key == Qt::Key_Shift || k.key == Qt::Key_Control || k.key == Qt::Key_Alt;
+            if (modifierKey) {
+                QTest::keyPress(target, k.key, k.modifiers);
+                const int held = k.key == Qt::Key_Shift ? 1 : k.key == Qt::Key_Control ? 2 : 0;
+                EXPECT_EQ(w.ModifierState(), held) << where;
+                QTest::keyRelease(target, k.key, Qt::NoModifier);
+                EXPECT_EQ(w.ModifierState(), 0) << where;
+            } else {
+                QTest::keyClick(target, k.key, k.modifiers);
+            }
+
+            // What the key does, done once.
+            switch (k.key) {
+            case Qt::Key_F1: EXPECT_EQ(catcher.seen.size(), helps + 1) << where; break;
+            case Qt::Key_Escape: EXPECT_FALSE(w.isVisible()) << where; break;
+            case Qt::Key_Menu:
+                EXPECT_TRUE(w.Popup()->isVisible()) << where;
+                w.Popup()->close();
+                break;
+            default:
+                if (k.modifiers & Qt::KeypadModifier) {
+                    if (k.key == Qt::Key_Plus || k.key == Qt::Key_Minus) {
+                        EXPECT_EQ(w.ZoomMode(), kZoomStepMode) << where;
+                        EXPECT_EQ(w.SliderZ()->value(), step + (k.key == Qt::Key_Plus ? 1 : -1)) << where;
+                    } else {
+                        EXPECT_EQ(w.ZoomMode(), k.key == Qt::Key_Slash ? kZoomActual : kZoomPage) << where;
+                    }
+                } else if (StepOfKey(k) != 0) {
+                    // The step slider moves by the key's step; in the other modes the first
+                    // arrow or page key only leaves the mode (the wheel catcher takes it).
+                    EXPECT_EQ(w.ZoomMode(), kZoomStepMode) << where;
+                    EXPECT_EQ(w.SliderZ()->value(), mode == kZoomStepMode ? step + StepOfKey(k) : step) << where;
+                } else {
+                    EXPECT_EQ(w.ZoomMode(), mode) << where << ": a key the window does not know changes nothing";
+                    EXPECT_EQ(w.SliderZ()->value(), step) << where;
+                }
+                break;
+            }
+            EXPECT_EQ(catcher.seen.size(), helps + (k.key == Qt::Key_F1 ? 1 : 0)) << where;
+
+            // The window still answers.
+            if (!w.isVisible()) continue;
+            w.Command(QStringLiteral("Zoom100"));
+            EXPECT_FLOAT_EQ(w.ZoomFactor(), 1.0f) << where;
+            QTest::keyClick(&w, Qt::Key_Plus, Qt::KeypadModifier);
+            EXPECT_EQ(w.SliderZ()->value(), kZoomStep100 + 1) << where;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ZoomModes, PreviewKeys,
+                         ::testing::Values(kZoomStepMode, kZoomActual, kZoomPage, kZoomWidth, kZoomHeight, kZoomTarget,
+                                           kZoomClickStep),
+                         ZoomModeName);
+
+namespace {
+
+// What a command of the toolbar or the pop-up menu is seen to do.
+enum class Effect { PrintDialog, PrinterSetupDialog, PageSetupDialog, MarginsToggled, ZoomMode, ZoomIn, ZoomOut, Help, Close };
+
+struct CommandCase {
+    const char* button;  // the toolbar button's key
+    const char* entry;   // the pop-up entry with the same command; empty: none
+    Effect effect;
+    int zoomMode;
+};
+
+const CommandCase kCommands[] = {
+    {"Imprimir", "MenuImprimir", Effect::PrintDialog, 0},
+    {"ConfigurarImpressora", "MenuConfigurarImpressora", Effect::PrinterSetupDialog, 0},
+    {"ConfigurarPágina", "MenuConfigurarPágina", Effect::PageSetupDialog, 0},
+    {"Margens", "", Effect::MarginsToggled, 0},
+    {"Zoom100", "MenuZoomPara1", Effect::ZoomMode, kZoomActual},
+    {"ZoomPapel", "MenuZoomPara2", Effect::ZoomMode, kZoomPage},
+    {"ZoomLargura", "MenuZoomPara3", Effect::ZoomMode, kZoomWidth},
+    {"ZoomAltura", "MenuZoomPara4", Effect::ZoomMode, kZoomHeight},
+    {"ZoomMenos", "MenuZoomMenos", Effect::ZoomOut, 0},
+    {"ZoomMais", "MenuZoomMais", Effect::ZoomIn, 0},
+    {"Ajuda", "", Effect::Help, 0},
+    {"Sair", "", Effect::Close, 0},
+};
+
+}  // namespace
+
+// Every button of the toolbar and every entry of the pop-up menu reaches its
+// command by its key; none shows "Comando não Definido". The page setup key
+// holds an "á", which a comparison as Latin-1 text never matched.
+TEST_F(PreviewTest, EveryToolbarButtonAndPopupEntryReachesItsCommand) {
+    std::vector<std::pair<QString, const CommandCase*>> commands;
+    for (const CommandCase& c : kCommands) {
+        commands.emplace_back(QString::fromUtf8(c.button), &c);
+        if (*c.entry) commands.emplace_back(QString::fromUtf8(c.entry), &c);
+    }
+    // The table covers the window's buttons and entries, and nothing else.
+    {
+        Visualizar w;
+        QStringList names;
+        for (QAction* a : w.Toolbar()->actions())
+            if (!a->objectName().isEmpty()) names << a->objectName();
+        for (QAction* a : w.Popup()->actions())
+            if (!a->isSeparator()) names << a->objectName();
+        QStringList table;
+        for (const auto& c : commands) table << c.first;
+        names.sort();
+        table.sort();
+        EXPECT_EQ(names, table);
+    }
+
+    for (const auto& [name, c] : commands) {
+        const std::string where = name.toStdString();
+        torqa::testing::ScriptedMessages messages;
+        MessageCatcher catcher;
+        int pageSetups = 0;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&pageSetups] {
+            if (auto* d = qobject_cast<Layout*>(QApplication::activeModalWidget())) {
+                ++pageSetups;
+                d->reject();
+            }
+        });
+        closer.start(10);
+        printers.dialogs.clear();
+        const bool margins = PreviewValues().showMargins;
+
+        Visualizar w;
+        Open(w);
+        w.Command(QStringLiteral("Zoom100"));
+        const int step = w.SliderZ()->value();
+        QAction* action = w.Button(name) ? w.Button(name) : w.PopupEntry(name);
+        ASSERT_NE(action, nullptr) << where;
+        action->trigger();
+
+        for (const platform::SystemMessage& m : messages.shown) ADD_FAILURE() << where << ": " << m.text.toStdString();
+        switch (c->effect) {
+        case Effect::PrintDialog:
+        case Effect::PrinterSetupDialog:
+            ASSERT_EQ(printers.dialogs.size(), 1u) << where;
+            EXPECT_EQ(printers.dialogs[0].setup, c->effect == Effect::PrinterSetupDialog) << where;
+            break;
+        case Effect::PageSetupDialog: EXPECT_EQ(pageSetups, 1) << where; break;
+        case Effect::MarginsToggled: EXPECT_NE(PreviewValues().showMargins, margins) << where; break;
+        case Effect::ZoomMode: EXPECT_EQ(w.ZoomMode(), c->zoomMode) << where; break;
+        case Effect::ZoomIn:
+        case Effect::ZoomOut:
+            EXPECT_EQ(w.ZoomMode(), kZoomStepMode) << where;
+            EXPECT_EQ(w.SliderZ()->value(), step + (c->effect == Effect::ZoomIn ? 5 : -5)) << where;
+            break;
+        case Effect::Help:
+            ASSERT_EQ(catcher.seen.size(), 1u) << where;
+            EXPECT_EQ(catcher.seen[0].topic, w.BaseCaption()) << where;
+            break;
+        case Effect::Close: EXPECT_FALSE(w.isVisible()) << where; break;
+        }
+        if (c->effect != Effect::PageSetupDialog) {
+            EXPECT_EQ(pageSetups, 0) << where;
+        }
+        if (c->effect != Effect::Help) {
+            EXPECT_TRUE(catcher.seen.empty()) << where;
+        }
+        PreviewValues().showMargins = margins;
+    }
+
+    // A key no button has is the one that is not defined.
+    torqa::testing::ScriptedMessages messages;
+    Visualizar w;
+    w.Command(QStringLiteral("ConfigurarPagina"));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("Comando não Definido"));
+    EXPECT_EQ(messages.shown[0].icon, platform::MessageIcon::Warning);
 }
