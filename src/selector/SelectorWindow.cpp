@@ -216,6 +216,9 @@ CadWindow::~CadWindow() {
 }
 
 QSlider* CadWindow::Slider(SliderId slider) const { return qsliders_[static_cast<std::size_t>(slider)]; }
+QString CadWindow::ThumbText(SliderId slider) const {
+    return controls_[static_cast<std::size_t>(slider)]->ThumbText();
+}
 QWidget* CadWindow::Drawing() const { return view_; }
 QWidget* CadWindow::Strip(int index) const { return strips_w_[static_cast<std::size_t>(index)]; }
 

@@ -106,6 +106,8 @@ public:
 
     // -- what tests look at -------------------------------------------------------
     QSlider* Slider(SliderId slider) const;
+    // The text a slider shows beside its thumb while it is dragged.
+    QString ThumbText(SliderId slider) const;
     QWidget* Drawing() const;
     const QImage& DrawingImage() const { return surface_.Image(); }
     StatusStrip* StatusBarC() const { return statusC_; }
