@@ -448,12 +448,28 @@ TEST_F(SelectorAcceptTest, F1ShowsTheHelpText) {
                              "\r3) " + h(4223) + "\r4) " + h(4224) + "\r5) " + h(4225) + "\r" + h(4226) + "\r\r" +
                              h(4227) + "\r\r" + h(4229);
     EXPECT_EQ(m[2], expected);
-    EXPECT_TRUE(h(4229).startsWith(QStringLiteral("Select (Enter)"))) << "the English help, no placeholder";
+    EXPECT_TRUE(h(4229).startsWith(QStringLiteral("OK (Enter)"))) << "the English help, no placeholder";
     EXPECT_EQ(m[1], core::Translate(QStringLiteral("frm"), 42));
     EXPECT_EQ(m[3], QStringLiteral("Ajuda"));
     EXPECT_EQ(m[4], QStringLiteral("Transmissão"));
     EXPECT_EQ(m[5], QStringLiteral("64"));
     w.Cancel();
+}
+
+// The help's last line names the two text buttons as they read, with their keys.
+TEST_F(SelectorAcceptTest, TheHelpNamesTheTextButtonsAsTheyReadInEveryLanguage) {
+    for (const char* file : {"English.lng", "Portugues.lng"}) {
+        core::AppSettings().IdiomaArquivo = QStringLiteral(TORQA_BIN_DIR "/Languages/") + QLatin1String(file);
+        CadWindow w(nullptr, Env());
+        ShowAndDraw(w);
+        const QString select = w.SelectButton()->text().trimmed();
+        const QString cancel = w.CancelButton()->text().trimmed();
+        const auto key = [](int code) { return core::Translate(QStringLiteral("kbd"), code); };
+        const QString last = core::Translate(QStringLiteral("hlp"), 4229);
+        EXPECT_TRUE(last.startsWith(select + QStringLiteral(" (") + key(13) + QLatin1Char(')'))) << file << ": " << last.toStdString();
+        EXPECT_TRUE(last.contains(cancel + QStringLiteral(" (") + key(27) + QLatin1Char(')'))) << file << ": " << last.toStdString();
+        w.Cancel();
+    }
 }
 
 // ---------------------------------------------------------------------------

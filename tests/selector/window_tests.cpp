@@ -16,8 +16,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <QToolTip>
 #include <QToolButton>
 
 namespace torqa::selector {
@@ -187,7 +189,8 @@ TEST_F(SelectorWindowTest, PanelsShowTheFourChecksAndOnlyALeftClickOpensOne) {
                                  record.DrivenPulleyStatusCode};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(panels[i].first->PanelText(panels[i].second), QString::fromStdString(StatusText(record, codes[i], false)));
-        EXPECT_EQ(panels[i].first->PanelToolTip(panels[i].second), categories[static_cast<std::size_t>(i)]);
+        // The category, followed by the whole text when the panel shows it shortened.
+        EXPECT_TRUE(panels[i].first->PanelToolTip(panels[i].second).startsWith(categories[static_cast<std::size_t>(i)]));
         EXPECT_FALSE(panels[i].first->PanelText(panels[i].second).contains(QChar(0x2022))) << "no placeholder";
     }
     w.StatusBarPress(w.StatusBarD(), 2);
@@ -205,6 +208,67 @@ TEST_F(SelectorWindowTest, PanelsShowTheFourChecksAndOnlyALeftClickOpensOne) {
     w.StatusPanelClick(w.StatusBarC(), 3);
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[1].text, QString::fromStdString(StatusText(record, record.LengthStatusCode, true)));
+    w.Cancel();
+}
+
+// A status text wider than its panel ends in "…" instead of being cut
+// anywhere, and the panel's tooltip then shows it whole: under the category,
+// or alone when it begins with the category.
+TEST_F(SelectorWindowTest, PanelTextsTooLongEndInAnEllipsisAndTheTooltipShowsThemWhole) {
+    const QChar ellipsis(0x2026);
+    // The panels' own tooltips: the categories of the checks as the item was loaded.
+    std::vector<QString> categories;
+    for (const std::string& code : {record.ProfileStatusCode, record.LengthStatusCode, record.DriverPulleyStatusCode,
+                                    record.DrivenPulleyStatusCode})
+        categories.push_back(QString::fromStdString(StatusCategoryText(record, code)));
+    CadWindow w(nullptr, Env());
+    ShowAndDraw(w);
+    // The label showing the text of a panel, and the tooltip over the panel.
+    const auto textLabel = [](StatusStrip* bar, int panel) -> QLabel* {
+        for (QLabel* label : bar->findChildren<QLabel*>())
+            if (label->pixmap().isNull() && label->parentWidget()->geometry() == bar->PanelRect(panel)) return label;
+        return nullptr;
+    };
+    const auto hoverTip = [](StatusStrip* bar, int panel) {
+        const QPoint at = bar->PanelRect(panel).center();
+        QHelpEvent help(QEvent::ToolTip, at, bar->mapToGlobal(at));
+        QApplication::sendEvent(bar, &help);
+        const QString tip = QToolTip::text();
+        QToolTip::hideText();
+        return tip;
+    };
+    const std::pair<StatusStrip*, int> panels[] = {
+        {w.StatusBarC(), 1}, {w.StatusBarC(), 3}, {w.StatusBarD(), 1}, {w.StatusBarD(), 3}};
+    for (int width : {240, 1200}) {
+        w.resize(width, w.height());
+        QTRY_COMPARE(w.StatusBarD()->width(), width);
+        int shortened = 0;
+        for (int i = 0; i < 4; ++i) {
+            const auto [bar, panel] = panels[i];
+            const QString& category = categories[static_cast<std::size_t>(i)];
+            QLabel* label = textLabel(bar, panel);
+            ASSERT_NE(label, nullptr);
+            const QString whole = bar->PanelText(panel);
+            const QString shown = label->text();
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->width()) << shown.toStdString();
+            if (shown == whole) {
+                EXPECT_FALSE(whole.isEmpty());
+                EXPECT_EQ(hoverTip(bar, panel), category) << "the tooltip is the category alone";
+                continue;
+            }
+            ++shortened;
+            EXPECT_TRUE(shown.endsWith(ellipsis)) << shown.toStdString();
+            EXPECT_TRUE(whole.startsWith(shown.chopped(1))) << shown.toStdString();
+            // The category above the whole text, unless the text begins with it.
+            const QString tip = hoverTip(bar, panel);
+            EXPECT_EQ(tip, whole.startsWith(category) ? whole : category + QLatin1Char('\n') + whole);
+            EXPECT_EQ(bar->PanelToolTip(panel), tip);
+        }
+        if (width == 240)
+            EXPECT_EQ(shortened, 4) << "every panel is too narrow";
+        else
+            EXPECT_EQ(shortened, 0) << "every panel shows its text whole";
+    }
     w.Cancel();
 }
 
