@@ -49,6 +49,32 @@ void DrawingView::mouseReleaseEvent(QMouseEvent* event) {
     if (onRelease) onRelease(ButtonCode(event->button()), event->globalPosition().toPoint());
 }
 
+QImage StripArrowImage(StripArrowPicture direction, QSize size, const QColor& colour) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const bool across = direction != StripArrowPicture::Down;  // points across the picture's width
+    const int along = across ? size.width() : size.height();   // room in the pointing direction
+    const int wide = across ? size.height() : size.width();    // room for the base
+    // A triangle of `depth` lines, each one pixel shorter at both ends than the
+    // line before it, its base 2 x depth - 1 pixels long.
+    const int depth = std::max(0, std::min((along + 1) / 2, (wide + 1) / 2));
+    const int start = (along - depth) / 2;
+    const int middle = (wide - 1) / 2;
+    const QRgb pixel = colour.rgba();
+    for (int i = 0; i < depth; ++i) {
+        const int line = direction == StripArrowPicture::Left ? start + depth - 1 - i : start + i;
+        const int half = depth - 1 - i;
+        for (int k = middle - half; k <= middle + half; ++k) {
+            if (k < 0 || k >= wide) continue;
+            if (across)
+                image.setPixel(line, k, pixel);
+            else
+                image.setPixel(k, line, pixel);
+        }
+    }
+    return image;
+}
+
 StatusStrip::StatusStrip(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     for (Panel& p : panels_) {

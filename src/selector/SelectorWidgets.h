@@ -30,6 +30,11 @@ private:
     const QImage& image_;
 };
 
+// The arrow pictures beside the sliders: a filled triangle pointing right,
+// left or down, centred in a picture of the given size, the rest transparent.
+enum class StripArrowPicture { Right, Left, Down };
+QImage StripArrowImage(StripArrowPicture direction, QSize size, const QColor& colour);
+
 // A status bar: panel 1, a spacer of 3 pixels, panel 3. A panel text wider
 // than its panel ends in "…", and the panel's tooltip then shows it whole.
 class StatusStrip final : public QWidget {

@@ -131,6 +131,74 @@ TEST_F(SelectorWindowTest, StripsAndSlidersTakeTheirThicknessFromTheScrollBarSiz
     w.Cancel();
 }
 
+// The buttons beside the sliders are as wide (on the horizontal strips) or as
+// high (on the vertical ones) as their arrows, 10 pixels, so the sliders
+// start right after them; each arrow lies centred across its button.
+TEST_F(SelectorWindowTest, ScaleButtonsAreAsLargeAsTheirArrowsAndTheSlidersFollowThem) {
+    CadWindow w(nullptr, Env());
+    ShowAndDraw(w);
+    struct Case {
+        const char* name;
+        SliderId slider;
+        QRect button, arrow;  // in the strip
+    };
+    const int length = w.Strip(0)->width();
+    const int angleLength = w.Strip(1)->width();
+    const Case cases[] = {
+        {"profile", SliderId::Profile, QRect(0, 0, 10, 24), QRect(0, 5, 10, 14)},
+        {"length", SliderId::Length, QRect(length - 10, 0, 10, 24), QRect(length - 10, 5, 10, 14)},
+        {"inclination", SliderId::Angle, QRect(angleLength - 10, 0, 10, 24), QRect(angleLength - 10, 5, 10, 14)},
+        {"driver", SliderId::DriverDiameter, QRect(0, 0, 24, 10), QRect(5, 0, 14, 10)},
+        {"driven", SliderId::DrivenDiameter, QRect(0, 0, 24, 10), QRect(5, 0, 14, 10)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(w.ScaleButton(c.slider)->geometry(), c.button) << c.name;
+        ASSERT_NE(w.ScaleArrow(c.slider), nullptr) << c.name;
+        EXPECT_EQ(w.ScaleArrow(c.slider)->geometry(), c.arrow) << c.name;
+        EXPECT_EQ(w.ScaleArrow(c.slider)->pixmap().size(), c.arrow.size()) << c.name;
+        EXPECT_TRUE(w.ScaleArrow(c.slider)->isVisible()) << c.name;
+    }
+    EXPECT_EQ(w.Slider(SliderId::Profile)->geometry().left(), 10);
+    EXPECT_EQ(w.Slider(SliderId::Length)->geometry().right() + 1, length - 10);
+    EXPECT_EQ(w.Slider(SliderId::Angle)->geometry().left(), 10);
+    EXPECT_EQ(w.Slider(SliderId::Angle)->geometry().right() + 1, angleLength - 10);
+    EXPECT_EQ(w.Slider(SliderId::DriverDiameter)->geometry().top(), 10);
+    EXPECT_EQ(w.Slider(SliderId::DrivenDiameter)->geometry().top(), 10);
+    EXPECT_EQ(w.Slider(SliderId::DrivenDiameter)->geometry().bottom() + 1, w.Strip(3)->height());
+    // A click on an arrow reaches its button.
+    const QPoint onArrow = w.ScaleArrow(SliderId::DriverDiameter)->geometry().center();
+    EXPECT_EQ(w.Strip(2)->childAt(onArrow), w.ScaleButton(SliderId::DriverDiameter));
+    w.Cancel();
+}
+
+// The driven strip's arrow takes the driver's picture while the driven slider
+// can be used; with a preset speed ratio it keeps its own, unavailable picture
+// and its button is hidden.
+TEST_F(SelectorWindowTest, TheDrivenArrowTakesTheDriversPictureUnlessTheRatioIsPreset) {
+    const auto picture = [](CadWindow& w, SliderId slider) { return w.ScaleArrow(slider)->pixmap().toImage(); };
+    {
+        CadWindow w(nullptr, Env());
+        ShowAndDraw(w);
+        ASSERT_NE(w.ScaleArrow(SliderId::DrivenDiameter), nullptr);
+        EXPECT_TRUE(w.Slider(SliderId::DrivenDiameter)->isEnabled());
+        EXPECT_TRUE(w.ScaleButton(SliderId::DrivenDiameter)->isVisible());
+        EXPECT_EQ(picture(w, SliderId::DrivenDiameter), picture(w, SliderId::DriverDiameter));
+        w.Cancel();
+    }
+    MemoryItemSource::Row row = ::torqa::testing::ClassicalItem();  // a preset ratio
+    source = std::make_unique<MemoryItemSource>(std::vector<MemoryItemSource::Row>{row});
+    CalculateDrive(record, *source, 1);
+    ASSERT_TRUE(record.PresetSpeedRatio);
+    CadWindow w(nullptr, Env());
+    ShowAndDraw(w);
+    EXPECT_FALSE(w.Slider(SliderId::DrivenDiameter)->isEnabled());
+    EXPECT_FALSE(w.ScaleButton(SliderId::DrivenDiameter)->isVisible());
+    EXPECT_TRUE(w.ScaleArrow(SliderId::DrivenDiameter)->isVisible());
+    EXPECT_NE(picture(w, SliderId::DrivenDiameter), picture(w, SliderId::DriverDiameter));
+    EXPECT_EQ(picture(w, SliderId::DrivenDiameter).size(), picture(w, SliderId::DriverDiameter).size());
+    w.Cancel();
+}
+
 TEST_F(SelectorWindowTest, StatusBarsHiddenByTheSettingStillRefresh) {
     core::AppSettings().CadStatus = QStringLiteral("02");
     CadWindow w(nullptr, Env());
