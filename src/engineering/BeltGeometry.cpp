@@ -46,6 +46,14 @@ std::string PlainDecimal(double value, const std::string& separator) {
     return s;
 }
 
+// The offset row the designation rule takes for a belt of `beltLength` mm: row 2
+// when the row-1 nominal length, compared at 10 significant digits, is above the
+// limit, so that a belt whose nominal length is the limit itself stays in row 1.
+int RmaClassicalOffsetRow(int profileIndex, double beltLength) {
+    const double row1 = beltLength / kInch - RmaClassicalLengthOffset(1, profileIndex);
+    return RoundSignificantValue(row1, 10) > kRmaClassicalRowLimit ? 2 : 1;
+}
+
 std::string& SeparatorStore() {
     static std::string separator = ".";
     return separator;
@@ -66,11 +74,8 @@ double NominalBeltLengthFor(const std::string& familyCode, int profileIndex, dou
     if (IsMetricFamily(familyCode)) {
         nominal = beltLength;
     } else if (familyCode == "31") {
-        nominal = beltLength / kInch - RmaClassicalLengthOffset(1, profileIndex);
-        // The row limit is compared with the row-1 length at 10 significant digits, so
-        // that a belt whose nominal length is the limit itself stays in row 1.
-        if (RoundSignificantValue(nominal, 10) > kRmaClassicalRowLimit)
-            nominal = beltLength / kInch - RmaClassicalLengthOffset(2, profileIndex);
+        const int row = RmaClassicalOffsetRow(profileIndex, beltLength);
+        nominal = beltLength / kInch - RmaClassicalLengthOffset(row, profileIndex);
     } else if (IsTenthsOfInchFamily(familyCode)) {
         nominal = beltLength * 10 / kInch;
     } else {
@@ -82,8 +87,17 @@ double NominalBeltLengthFor(const std::string& familyCode, int profileIndex, dou
 double BeltLengthFromNominal(const std::string& familyCode, int profileIndex, double nominal, double previous) {
     if (IsMetricFamily(familyCode)) return nominal;
     if (familyCode == "31") {
-        const int row = nominal > kRmaClassicalRowLimit ? 2 : 1;
-        return (nominal + RmaClassicalLengthOffset(row, profileIndex)) * kInch;
+        // The row is the one the designation rule gives the resulting length,
+        // so that the length turns back into the same nominal length.
+        for (int row : {1, 2}) {
+            const double length = (nominal + RmaClassicalLengthOffset(row, profileIndex)) * kInch;
+            if (RmaClassicalOffsetRow(profileIndex, length) == row) return length;
+        }
+        // Above the limit by less than the difference of the two rows (B: 210 to
+        // 211.5 in) no belt has that nominal length: a row-1 length takes 210 at
+        // most, a row-2 length more than 210 + row 1 - row 2. Such a nominal length
+        // gives the belt at the limit.
+        return (kRmaClassicalRowLimit + RmaClassicalLengthOffset(1, profileIndex)) * kInch;
     }
     if (IsTenthsOfInchFamily(familyCode)) return nominal * kInch / 10;
     return previous;

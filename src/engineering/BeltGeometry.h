@@ -25,7 +25,11 @@ double NominalBeltLengthFor(const std::string& familyCode, int profileIndex, dou
 
 // The inverse: the reference length in mm of a belt with the given nominal
 // length (the selector sets a belt length from a nominal value through it).
-// Returns `previous` for a code without a rule.
+// NominalBeltLengthFor turns the result back into the same nominal length, except
+// for an RMA IP-20 nominal length that no belt has: one just above 210 in, less
+// than the difference of the two offset rows above it (B 210 to 211.5, C to 212,
+// D to 212.5, E to 213.5). Such a nominal length gives the belt of nominal length
+// 210. Returns `previous` for a code without a rule.
 double BeltLengthFromNominal(const std::string& familyCode, int profileIndex, double nominal, double previous);
 
 // The designation text: profile name, one space and the nominal length to six

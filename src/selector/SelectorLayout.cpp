@@ -82,20 +82,38 @@ SelectorLayoutResult ArrangeSelectorLayout(const SelectorLayoutInput& in) {
     }
 
     // Image buttons and sliders inside their strips.
-    r.imageVV = Sized(0, 0, in.arrowVV, m.stripVV);
-    const int room = stripWidth - in.arrowVV - in.arrowCC;
+    const int vvButton = in.arrowVV.width();
+    const int ccButton = in.arrowCC.width();
+    const int aaButton = in.arrowAA.width();
+    r.imageVV = Sized(0, 0, vvButton, m.stripVV);
+    const int room = stripWidth - vvButton - ccButton;
     const int vvWidth = room / 6;
-    r.sliderVV = Sized(in.arrowVV, m.offsetVV, vvWidth, m.sliderVV);
-    const int ccLeft = in.arrowVV + vvWidth;
+    r.sliderVV = Sized(vvButton, m.offsetVV, vvWidth, m.sliderVV);
+    const int ccLeft = vvButton + vvWidth;
     r.sliderCC = Sized(ccLeft, m.offsetCC, room - vvWidth, m.sliderCC);
-    r.imageCC = Sized(ccLeft + std::max(0, room - vvWidth), 0, in.arrowCC, m.stripVV);
-    const int aaWidth = stripWidth - 2 * in.arrowAA;
-    r.sliderAA = Sized(in.arrowAA, m.offsetAA, aaWidth, m.sliderAA);
-    r.imageAA = Sized(in.arrowAA + std::max(0, aaWidth), 0, in.arrowAA, m.stripAA);
-    r.imageD1 = Sized(0, 0, m.stripD1, in.arrowD);
-    r.imageD2 = Sized(0, 0, m.stripD2, in.arrowD);
-    r.sliderD1 = Sized(m.offsetD1, in.arrowD, m.sliderD1, dHeight - in.arrowD);
-    r.sliderD2 = Sized(m.offsetD2, in.arrowD, m.sliderD2, dHeight - in.arrowD);
+    r.imageCC = Sized(ccLeft + std::max(0, room - vvWidth), 0, ccButton, m.stripVV);
+    const int aaWidth = stripWidth - 2 * aaButton;
+    r.sliderAA = Sized(aaButton, m.offsetAA, aaWidth, m.sliderAA);
+    r.imageAA = Sized(aaButton + std::max(0, aaWidth), 0, aaButton, m.stripAA);
+    r.imageD1 = Sized(0, 0, m.stripD1, in.arrowD1.height());
+    r.imageD2 = Sized(0, 0, m.stripD2, in.arrowD2.height());
+    r.sliderD1 = Sized(m.offsetD1, in.arrowD1.height(), m.sliderD1, dHeight - in.arrowD1.height());
+    r.sliderD2 = Sized(m.offsetD2, in.arrowD2.height(), m.sliderD2, dHeight - in.arrowD2.height());
+
+    // Arrows: on their buttons, centred across the strip; none on a button left out.
+    const auto acrossHorizontal = [](const QRect& button, QSize arrow) {
+        if (button.isNull()) return QRect();
+        return QRect(QPoint(button.left(), Round((button.height() - arrow.height()) / 2.0)), arrow);
+    };
+    const auto acrossVertical = [](const QRect& button, QSize arrow) {
+        if (button.isNull()) return QRect();
+        return QRect(QPoint(Round((button.width() - arrow.width()) / 2.0), button.top()), arrow);
+    };
+    r.arrowVV = acrossHorizontal(r.imageVV, in.arrowVV);
+    r.arrowCC = acrossHorizontal(r.imageCC, in.arrowCC);
+    r.arrowAA = acrossHorizontal(r.imageAA, in.arrowAA);
+    r.arrowD1 = acrossVertical(r.imageD1, in.arrowD1);
+    r.arrowD2 = acrossVertical(r.imageD2, in.arrowD2);
     return r;
 }
 

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -36,6 +37,13 @@ struct StripMetrics {
 // `rangeStyle` tells per slider (VV, CC, AA, D1, D2) whether it shows a selected range.
 StripMetrics SizeSliderStrips(int scrollBarX, int scrollBarY, const std::array<bool, 5>& rangeStyle = {});
 
+// The arrow pictures beside the sliders, in pixels: on the horizontal strips
+// (profile, length, inclination) 10 wide and 14 high, on the vertical strips
+// (driver and driven diameter) 14 wide and 10 high. An image button is as wide
+// as its arrow on a horizontal strip and as high as its arrow on a vertical one.
+inline constexpr QSize kHorizontalStripArrow{10, 14};
+inline constexpr QSize kVerticalStripArrow{14, 10};
+
 // Places of the window's parts for an inner size (pixels).
 struct SelectorLayoutInput {
     int innerWidth = 0, innerHeight = 0;
@@ -43,14 +51,17 @@ struct SelectorLayoutInput {
     int statusBarHeight = 0;  // each bar
     bool statusBarsVisible = true;
     StripMetrics strips;
-    int arrowVV = 10, arrowCC = 10, arrowAA = 10;  // widths of the horizontal strips' image buttons
-    int arrowD = 10;                               // height of the vertical strips' image buttons
+    QSize arrowVV = kHorizontalStripArrow, arrowCC = kHorizontalStripArrow, arrowAA = kHorizontalStripArrow;
+    QSize arrowD1 = kVerticalStripArrow, arrowD2 = kVerticalStripArrow;
 };
 struct SelectorLayoutResult {
     QRect statusD, statusC, stripVV, stripAA, stripD1, stripD2, drawing;
     // Inside their strips:
     QRect sliderVV, sliderCC, sliderAA, sliderD1, sliderD2;
     QRect imageVV, imageCC, imageAA, imageD1, imageD2;
+    // The arrows on their image buttons: at the button's left edge and centred
+    // across a horizontal strip, at its top edge and centred across a vertical one.
+    QRect arrowVV, arrowCC, arrowAA, arrowD1, arrowD2;
     std::array<int, 4> etchedDark{};  // y of the dark etched lines (the light one lies a pixel lower); -1 none
 };
 // A part whose size would come out negative keeps an empty rectangle; the rest

@@ -1,16 +1,23 @@
 #include "selector/SelectorWidgets.h"
 
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 
 namespace torqa::selector {
 
 namespace {
 constexpr int kSpacer = 3;
+// Inside a panel's frame: the margins around picture and text, and the gap between them.
+constexpr int kPanelMarginX = 2;
+constexpr int kPanelMarginY = 1;
+constexpr int kPanelSpacing = 4;
 
 int ButtonCode(Qt::MouseButton b) {
     switch (b) {
@@ -42,6 +49,32 @@ void DrawingView::mouseReleaseEvent(QMouseEvent* event) {
     if (onRelease) onRelease(ButtonCode(event->button()), event->globalPosition().toPoint());
 }
 
+QImage StripArrowImage(StripArrowPicture direction, QSize size, const QColor& colour) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const bool across = direction != StripArrowPicture::Down;  // points across the picture's width
+    const int along = across ? size.width() : size.height();   // room in the pointing direction
+    const int wide = across ? size.height() : size.width();    // room for the base
+    // A triangle of `depth` lines, each one pixel shorter at both ends than the
+    // line before it, its base 2 x depth - 1 pixels long.
+    const int depth = std::max(0, std::min((along + 1) / 2, (wide + 1) / 2));
+    const int start = (along - depth) / 2;
+    const int middle = (wide - 1) / 2;
+    const QRgb pixel = colour.rgba();
+    for (int i = 0; i < depth; ++i) {
+        const int line = direction == StripArrowPicture::Left ? start + depth - 1 - i : start + i;
+        const int half = depth - 1 - i;
+        for (int k = middle - half; k <= middle + half; ++k) {
+            if (k < 0 || k >= wide) continue;
+            if (across)
+                image.setPixel(line, k, pixel);
+            else
+                image.setPixel(k, line, pixel);
+        }
+    }
+    return image;
+}
+
 StatusStrip::StatusStrip(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     for (Panel& p : panels_) {
@@ -50,8 +83,8 @@ StatusStrip::StatusStrip(QWidget* parent) : QWidget(parent) {
         p.frame->setFrameShadow(QFrame::Sunken);
         p.frame->setAttribute(Qt::WA_TransparentForMouseEvents);
         auto* row = new QHBoxLayout(p.frame);
-        row->setContentsMargins(2, 1, 2, 1);
-        row->setSpacing(4);
+        row->setContentsMargins(kPanelMarginX, kPanelMarginY, kPanelMarginX, kPanelMarginY);
+        row->setSpacing(kPanelSpacing);
         p.picture = new QLabel(p.frame);
         p.text = new QLabel(p.frame);
         p.text->setTextFormat(Qt::PlainText);
@@ -66,13 +99,32 @@ static int Slot(int panel) { return panel == 3 ? 1 : 0; }
 void StatusStrip::SetPanel(int panel, const QPixmap& picture, const QString& text) {
     Panel& p = panels_[Slot(panel)];
     p.picture->setPixmap(picture);
-    p.text->setText(text);
+    p.wholeText = text;
+    ShowText(p);
 }
 
-void StatusStrip::SetPanelToolTip(int panel, const QString& text) { panels_[Slot(panel)].frame->setToolTip(text); }
-QString StatusStrip::PanelText(int panel) const { return panels_[Slot(panel)].text->text(); }
+void StatusStrip::SetPanelToolTip(int panel, const QString& text) { panels_[Slot(panel)].toolTip = text; }
+QString StatusStrip::PanelText(int panel) const { return panels_[Slot(panel)].wholeText; }
 QPixmap StatusStrip::PanelPicture(int panel) const { return panels_[Slot(panel)].picture->pixmap(); }
-QString StatusStrip::PanelToolTip(int panel) const { return panels_[Slot(panel)].frame->toolTip(); }
+
+QString StatusStrip::PanelToolTip(int panel) const {
+    const Panel& p = panels_[Slot(panel)];
+    if (p.text->text() == p.wholeText) return p.toolTip;
+    // A text that begins with the panel's own tooltip (its category) names it already.
+    if (p.toolTip.isEmpty() || p.wholeText.startsWith(p.toolTip)) return p.wholeText;
+    return p.toolTip + QLatin1Char('\n') + p.wholeText;
+}
+
+int StatusStrip::TextWidth(const Panel& p) const {
+    const QPixmap picture = p.picture->pixmap();
+    const int pictureWidth = picture.isNull() ? 0 : picture.width() + kPanelSpacing;
+    return p.frame->width() - 2 * p.frame->frameWidth() - 2 * kPanelMarginX - pictureWidth;
+}
+
+void StatusStrip::ShowText(Panel& p) {
+    // A text wider than the room ends in "…" instead of being cut anywhere.
+    p.text->setText(p.text->fontMetrics().elidedText(p.wholeText, Qt::ElideRight, std::max(0, TextWidth(p))));
+}
 
 QRect StatusStrip::PanelRect(int panel) const {
     // Panels 1 and 3 share the width left by the spacer equally.
@@ -105,6 +157,22 @@ void StatusStrip::resizeEvent(QResizeEvent*) { Place(); }
 void StatusStrip::Place() {
     panels_[0].frame->setGeometry(PanelRect(1));
     panels_[1].frame->setGeometry(PanelRect(3));
+    for (Panel& p : panels_) ShowText(p);
+}
+
+bool StatusStrip::event(QEvent* event) {
+    // The panels let the mouse through to the bar, so the bar shows their tooltips.
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const int panel = PanelAt(help->pos().x());
+        const QString tip = panel == 1 || panel == 3 ? PanelToolTip(panel) : QString();
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, this, PanelRect(panel));
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void StatusStrip::mouseMoveEvent(QMouseEvent* event) {

@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
@@ -43,6 +44,18 @@ namespace {
 
 QString Tr(const char* section, int key, const QString& design, bool strip = false) {
     return gui::Tr(QLatin1String(section), key, design, strip);
+}
+
+// The image buttons and their arrows are kept in the order VV, CC, AA, D1, D2.
+std::size_t ImageSlot(SliderId slider) {
+    switch (slider) {
+        case SliderId::Profile: return 0;
+        case SliderId::Length: return 1;
+        case SliderId::Angle: return 2;
+        case SliderId::DriverDiameter: return 3;
+        case SliderId::DrivenDiameter: break;
+    }
+    return 4;
 }
 
 // The slots of the status panels: bar C panels 1 and 3, bar D panels 1 and 3.
@@ -204,6 +217,7 @@ CadWindow::CadWindow(QWidget* owner, SelectorEnvironment env)
     // 5. set-up; 7. sliders.
     SetupSelectorWindow();
     sliders_->InitSelectorSliders();
+    if (sliders_->DrivenArrowTakesDriverPicture()) arrows_[4]->setPixmap(arrows_[3]->pixmap());
     // 8.-11. window state and placement.
     PlaceOnLoad();
     qApp->installEventFilter(this);
@@ -216,8 +230,13 @@ CadWindow::~CadWindow() {
 }
 
 QSlider* CadWindow::Slider(SliderId slider) const { return qsliders_[static_cast<std::size_t>(slider)]; }
+QString CadWindow::ThumbText(SliderId slider) const {
+    return controls_[static_cast<std::size_t>(slider)]->ThumbText();
+}
 QWidget* CadWindow::Drawing() const { return view_; }
 QWidget* CadWindow::Strip(int index) const { return strips_w_[static_cast<std::size_t>(index)]; }
+QToolButton* CadWindow::ScaleButton(SliderId slider) const { return imageButtons_[ImageSlot(slider)]; }
+QLabel* CadWindow::ScaleArrow(SliderId slider) const { return arrows_[ImageSlot(slider)]; }
 
 void CadWindow::BuildControls() {
     // Toolbar with its command buttons and the two text buttons.
@@ -278,11 +297,19 @@ void CadWindow::BuildControls() {
                                                   SliderId::DriverDiameter, SliderId::DrivenDiameter};
     const std::array<QWidget*, 5> buttonStrip = {strips_w_[0], strips_w_[0], strips_w_[1], strips_w_[2],
                                                  strips_w_[3]};
-    const std::array<Qt::ArrowType, 5> buttonArrow = {Qt::DownArrow, Qt::DownArrow, Qt::UpArrow, Qt::RightArrow,
-                                                      Qt::LeftArrow};
+    // The arrows point the way the scale menu opens: right of the profile
+    // button, left of the length and inclination buttons, below the diameter
+    // buttons. The driven strip's own arrow is the unavailable one; it takes
+    // the driver's picture when the driven slider is available.
+    const std::array<StripArrowPicture, 5> arrowPicture = {
+        StripArrowPicture::Right, StripArrowPicture::Left, StripArrowPicture::Left, StripArrowPicture::Down,
+        StripArrowPicture::Down};
+    const std::array<QSize, 5> arrowSize = {kHorizontalStripArrow, kHorizontalStripArrow, kHorizontalStripArrow,
+                                            kVerticalStripArrow, kVerticalStripArrow};
+    static constexpr const char* kArrowNames[] = {"ImageSetaVV", "ImageSetaCC", "ImageSetaAA", "ImageSetaD1",
+                                                  "ImageSetaD2"};
     for (std::size_t i = 0; i < 5; ++i) {
         auto* b = new QToolButton(buttonStrip[i]);
-        b->setArrowType(buttonArrow[i]);
         b->setAutoRaise(true);
         b->setProperty("tag", QStringLiteral("421101"));
         b->setToolTip(QStringLiteral("Selecionar de..."));
@@ -290,6 +317,15 @@ void CadWindow::BuildControls() {
         const SliderId id = buttonSlider[i];
         connect(b, &QToolButton::clicked, this, [this, id] { OpenScaleMenu(id); });
         imageButtons_[i] = b;
+        // The arrow lies on its button; a click on it reaches the button.
+        auto* arrow = new QLabel(buttonStrip[i]);
+        arrow->setObjectName(QString::fromLatin1(kArrowNames[i]));
+        arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
+        const bool unavailable = buttonSlider[i] == SliderId::DrivenDiameter;
+        const QColor colour = palette().color(unavailable ? QPalette::Mid : QPalette::WindowText);
+        arrow->setPixmap(QPixmap::fromImage(StripArrowImage(arrowPicture[i], arrowSize[i], colour)));
+        arrow->resize(arrowSize[i]);
+        arrows_[i] = arrow;
     }
     for (const SliderDesign& d : kSliderDesigns) {
         const auto slot = static_cast<std::size_t>(d.id);
@@ -458,8 +494,12 @@ void CadWindow::ArrangeSelectorLayout() {
         RoundHalfEven(drawing::CurrentCadStyle().StatusBarHeight / (env_.twipsPerPixelY > 0 ? env_.twipsPerPixelY : 15)));
     in.statusBarsVisible = barsVisible;
     in.strips = strips_;
-    in.arrowVV = in.arrowCC = in.arrowAA = 14;
-    in.arrowD = 14;
+    // The buttons and the sliders beside them follow the arrows' pictures.
+    in.arrowVV = arrows_[0]->size();
+    in.arrowCC = arrows_[1]->size();
+    in.arrowAA = arrows_[2]->size();
+    in.arrowD1 = arrows_[3]->size();
+    in.arrowD2 = arrows_[4]->size();
     layout_ = selector::ArrangeSelectorLayout(in);
     statusC_->setVisible(barsVisible);
     statusD_->setVisible(barsVisible);
@@ -483,6 +523,12 @@ void CadWindow::ArrangeSelectorLayout() {
     place(imageButtons_[2], layout_.imageAA);
     place(imageButtons_[3], layout_.imageD1);
     place(imageButtons_[4], layout_.imageD2);
+    const std::array<QRect, 5> arrowPlaces = {layout_.arrowVV, layout_.arrowCC, layout_.arrowAA, layout_.arrowD1,
+                                              layout_.arrowD2};
+    for (std::size_t i = 0; i < 5; ++i) {
+        place(arrows_[i], arrowPlaces[i]);
+        arrows_[i]->raise();
+    }
     imageButtons_[4]->setVisible(sliders_->ScaleButtonVisible(SliderId::DrivenDiameter));
     update();
     RedrawSelectorDrawing();

@@ -106,11 +106,16 @@ public:
 
     // -- what tests look at -------------------------------------------------------
     QSlider* Slider(SliderId slider) const;
+    // The text a slider shows beside its thumb while it is dragged.
+    QString ThumbText(SliderId slider) const;
     QWidget* Drawing() const;
     const QImage& DrawingImage() const { return surface_.Image(); }
     StatusStrip* StatusBarC() const { return statusC_; }
     StatusStrip* StatusBarD() const { return statusD_; }
     QWidget* Strip(int index) const;  // 0 VV, 1 AA, 2 D1, 3 D2
+    // The image button that opens a slider's scale menu, and its arrow.
+    QToolButton* ScaleButton(SliderId slider) const;
+    QLabel* ScaleArrow(SliderId slider) const;
     bool KeyPreview() const { return keyPreview_; }
     int CurrentHitCode() const { return currentHitCode_; }
     int DrawCount() const { return drawCount_; }
@@ -207,6 +212,7 @@ private:
     QToolButton* cancelButton_ = nullptr;
     std::array<QWidget*, 4> strips_w_{};  // VV, AA, D1, D2
     std::array<QToolButton*, 5> imageButtons_{};  // VV, CC, AA, D1, D2
+    std::array<QLabel*, 5> arrows_{};             // on the buttons, same order
     DrawingView* view_ = nullptr;
     StatusStrip* statusC_ = nullptr;
     StatusStrip* statusD_ = nullptr;

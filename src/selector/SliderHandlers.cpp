@@ -3,11 +3,11 @@
 #include "selector/SliderHandlers.h"
 
 #include "core/Units.h"
+#include "engineering/BeltGeometry.h"
 #include "engineering/CalculationChain.h"
 #include "engineering/DriveRecord.h"
 #include "numeric/CalculationError.h"
 
-#include <array>
 #include <utility>
 
 namespace torqa::selector {
@@ -15,10 +15,6 @@ namespace torqa::selector {
 namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
-// RMA IP-20 nominal lengths up to this take the first row of offsets.
-constexpr double kRmaOffsetRowLimit = 210.0;
-constexpr std::array<double, 7> kRmaOffsetShort{0, 0, 1.3, 1.8, 2.9, 3.3, 4.5};
-constexpr std::array<double, 7> kRmaOffsetLong{0, 0, 1.3, 0.3, 0.9, 0.8, 1};
 
 }  // namespace
 
@@ -46,23 +42,22 @@ void ChainHooks::Redraw() {
     if (redraw_) redraw_();
 }
 
-double RmaClassicalLengthOffset(int profileIndex, double nominal) {
-    if (profileIndex < 1 || profileIndex > 7) return 0.0;
-    const auto& row = nominal <= kRmaOffsetRowLimit ? kRmaOffsetShort : kRmaOffsetLong;
-    return row[static_cast<std::size_t>(profileIndex - 1)];
-}
-
 std::optional<double> ReferenceBeltLength(int familyCode, int profileIndex, double nominal) {
     switch (familyCode) {
         case 11:
         case 12:
         case 13:
         case 21:
-        case 22: return nominal;
-        case 31: return kMillimetresPerInch * (nominal + RmaClassicalLengthOffset(profileIndex, nominal));
+        case 22:
+        case 31:
         case 32:
-        case 33: return nominal / 10.0 * kMillimetresPerInch;
+        case 33: break;
         default: return std::nullopt;
+    }
+    try {
+        return BeltLengthFromNominal(std::to_string(familyCode), profileIndex, nominal, 0.0);
+    } catch (const CalculationError&) {
+        return std::nullopt;  // a profile without offsets: the stage reports it
     }
 }
 
@@ -79,10 +74,21 @@ QString DiameterThumbText(double nominal, bool inches) {
 QString AngleThumbText(double degrees) { return core::FormatLocaleNumber(degrees) + QChar(0x00B0); }
 
 QString ApplyBeltLength(DriveRecord& r, double nominal) {
+    const int family = FamilyCodeOf(r);
+    if (const auto length = ReferenceBeltLength(family, r.ProfileIndex, nominal)) {
+        r.BeltLength = *length;
+        // The nominal length the belt-geometry stage designates that length
+        // with, so that the thumb names the belt that is computed and stored:
+        // the nominal itself, but 210 for an RMA IP-20 nominal length just
+        // above 210 in that no belt has.
+        try {
+            nominal = NominalBeltLengthFor(std::to_string(family), r.ProfileIndex, *length, nominal);
+        } catch (const CalculationError&) {
+            // a length out of the range of numbers: the stage reports it
+        }
+    }
     r.NominalBeltLength = nominal;
-    const QString text = LengthThumbText(r.ProfileName, nominal);
-    if (const auto length = ReferenceBeltLength(FamilyCodeOf(r), r.ProfileIndex, nominal)) r.BeltLength = *length;
-    return text;
+    return LengthThumbText(r.ProfileName, nominal);
 }
 
 QString ApplyPulleyDiameter(DriveRecord& r, bool driver, double nominal) {

@@ -65,14 +65,11 @@ private:
 // ---------------------------------------------------------------------------
 // Values written by the handlers, as plain functions.
 
-// Offset from the nominal to the reference length of an RMA IP-20 belt, inches,
-// by profile index: 0, 0, 1.3, 1.8, 2.9, 3.3, 4.5 up to a nominal length of 210,
-// 0, 0, 1.3, 0.3, 0.9, 0.8, 1 above it; 0 for an index outside 1..7.
-double RmaClassicalLengthOffset(int profileIndex, double nominal);
-
-// The reference length in mm of a nominal length: the nominal itself for the
-// families 11, 12, 13, 21 and 22; 25.4 x (nominal + offset) for 31; nominal / 10
-// x 25.4 for 32 and 33; none for any other family (BeltLength stays).
+// The reference length in mm of a nominal length, by the belt-geometry stage's
+// designation rule backwards: the nominal itself for the families 11, 12, 13,
+// 21 and 22; 25.4 x (nominal + offset) for 31, from the offset row that the
+// stage takes for that length; nominal / 10 x 25.4 for 32 and 33; none for any
+// other family or for an RMA IP-20 profile without offsets (BeltLength stays).
 std::optional<double> ReferenceBeltLength(int familyCode, int profileIndex, double nominal);
 
 // Thumb texts: numbers in their shortest form with the user's decimal separator.
@@ -80,7 +77,8 @@ QString LengthThumbText(const std::string& profileName, double nominal);  // "SP
 QString DiameterThumbText(double nominal, bool inches);                   // "125", "4.5\""
 QString AngleThumbText(double degrees);                                   // "180°"
 
-// Writes NominalBeltLength and, by family, BeltLength; returns the thumb text.
+// Writes BeltLength by family and NominalBeltLength as the stage will designate
+// that length; returns the thumb text, which names the same belt.
 QString ApplyBeltLength(DriveRecord& record, double nominal);
 // Writes the nominal and the reference diameter of the driver (or driven)
 // pulley; a flat pulley's nominal is its face diameter, so its outside diameter

@@ -187,6 +187,30 @@ TEST(BeltGeometry, NominalLengthBackToBeltLength) {
     EXPECT_EQ(BeltLengthFromNominal("41", 2, 250, 12), 12);
 }
 
+// Every RMA IP-20 nominal length from 205 to 220 in, in steps of 0.01 in: the
+// length it gives turns back into the same nominal length, except just above
+// 210 where no belt has that nominal length (row 1 gives at most 210, row 2
+// more than 210 + row 1 - row 2): there it is the belt of nominal length 210.
+TEST(BeltGeometry, NominalLengthAndBeltLengthAgreeAcrossTheOffsetRowSwitch) {
+    struct Profile {
+        int index;
+        const char* name;
+        double gapEnd;  // the largest nominal length of the gap above 210
+    };
+    const Profile profiles[] = {{3, "A", 210}, {4, "B", 211.5}, {5, "C", 212}, {6, "D", 212.5}, {7, "E", 213.5}};
+    for (const Profile& p : profiles) {
+        EXPECT_DOUBLE_EQ(210 + RmaClassicalLengthOffset(1, p.index) - RmaClassicalLengthOffset(2, p.index), p.gapEnd)
+            << p.name;
+        for (int hundredths = 20500; hundredths <= 22000; ++hundredths) {
+            const double nominal = hundredths / 100.0;
+            const bool inGap = hundredths > 21000 && hundredths <= std::lround(p.gapEnd * 100);
+            const double length = BeltLengthFromNominal("31", p.index, nominal, 0);
+            const double back = NominalBeltLengthFor("31", p.index, length, 0);
+            EXPECT_NEAR(back, inGap ? 210.0 : nominal, 1e-9) << p.name << " " << nominal;
+        }
+    }
+}
+
 TEST(BeltGeometry, DesignationUsesTheLocaleSeparatorAndPlainDigits) {
     EXPECT_EQ(BeltDesignationText("B", 41.50708661, ","), "B 41,5071");
     EXPECT_EQ(BeltDesignationText("SPC", 12500, "."), "SPC 12500");

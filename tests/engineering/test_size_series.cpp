@@ -1,6 +1,7 @@
 // Standard and commercial size series: lookups by key, the readers of a series
 // text, the per-institution series and the reporting of undefined keys.
 
+#include "engineering/BeltGeometry.h"
 #include "engineering/DriveRecord.h"
 #include "engineering/SizeSeries.h"
 #include "engineering/SizeSeriesData.h"
@@ -517,6 +518,23 @@ TEST(SizeSeriesTables, CommercialBeltLengthsKeepTheCatalogueBounds) {
     EXPECT_EQ(distinct.size(), 40u);
     EXPECT_EQ(entries, 6305u);
     EXPECT_EQ(series_data::Entries(SeriesTable::CommercialBeltLengths).size(), 62u);
+}
+
+// Every standard and commercial length of an RMA IP-20 belt is the nominal
+// length of a belt: the length it gives is designated with it again (just
+// above 210 in a nominal length of no belt would be designated 210).
+TEST(SizeSeriesTables, EveryRmaClassicalLengthNamesABelt) {
+    for (SeriesTable table : {SeriesTable::StandardBeltLengths, SeriesTable::CommercialBeltLengths}) {
+        for (const auto& entry : series_data::Entries(table)) {
+            if (entry.key.substr(0, 2) != "31") continue;
+            const int profile = entry.key[3] - '0';
+            for (double nominal : Entries(entry.series)) {
+                const double length = BeltLengthFromNominal("31", profile, nominal, 0);
+                EXPECT_NEAR(NominalBeltLengthFor("31", profile, length, 0), nominal, 1e-9)
+                    << "key " << entry.key << ", " << nominal;
+            }
+        }
+    }
 }
 
 }  // namespace

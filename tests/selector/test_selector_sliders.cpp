@@ -6,6 +6,7 @@
 
 #include "SelectorTestSupport.h"
 #include "core/SystemFacts.h"
+#include "engineering/BeltGeometry.h"
 #include "engineering/CalculationChain.h"
 #include "engineering/ChainTestItems.h"
 #include "engineering/MemoryItemSource.h"
@@ -697,6 +698,62 @@ MemoryItemSource::Row ItemOf(const FamilyItem& f) {
     row["Borda"] = f.edge;
     row["Polias Perfil"] = f.arrangement;
     return row;
+}
+
+// RMA IP-20 belts around a nominal length of 210 in, where the designation
+// switches to the second row of offsets, for every profile of both edges on
+// interval, Renard and list scales: the slider shows the belt the stage
+// designates, which is the belt of the length an accept stores. A nominal
+// length just above 210 that no belt has (B 210 to 211.5 in, C to 212, D to
+// 212.5, E to 213.5) shows and gives the belt of 210.
+TEST(ComputedDriveTest, RmaClassicalLengthsAcrossTheOffsetRowSwitchAreTheOnesComputedAndStored) {
+    const QLocale previous;
+    QLocale::setDefault(QLocale::c());
+    struct Profile {
+        int edge, index;
+        double gapEnd;  // the largest nominal length of no belt above 210
+    };
+    const Profile profiles[] = {{1, 3, 210},   {1, 4, 211.5}, {1, 5, 212}, {1, 6, 212.5},
+                                {1, 7, 213.5}, {2, 3, 210},   {2, 4, 211.5}, {2, 5, 212}};
+    struct Scale {
+        const char* what;
+        int mode;
+    };
+    const Scale scales[] = {{"interval 0.1 in", 31}, {"interval 0.25 in", 32}, {"R80", 25},
+                            {"R40", 24},             {"commercial", 12},       {"standard", 11}};
+    for (const Profile& p : profiles) {
+        for (const Scale& scale : scales) {
+            MemoryItemSource::Row row = ItemOf({"RMA IP-20", 3, 1, static_cast<double>(p.edge), 1});
+            row["Perfil"] = static_cast<double>(p.index);
+            row["Comprimento Grupo"] = static_cast<double>(scale.mode);
+            ComputedSelector s(row);
+            s.model.InitSelectorSliders();
+            ASSERT_EQ(s.r.ProfileIndex, p.index);
+            ASSERT_EQ(s.r.LengthScaleMode, scale.mode);
+            const std::string what = s.r.ProfileName + ", " + scale.what + ", ";
+            int positions = 0;
+            FakeSlider& slider = s.sliders.length;
+            for (int position = slider.Minimum(); position <= slider.Maximum(); ++position) {
+                const auto value = ScaleValueAt(s.model.Scale(SliderId::Length), position);
+                if (!value || *value < 205 || *value > 216) continue;
+                ++positions;
+                slider.UserMoves(position);
+                ASSERT_EQ(slider.Position(), position);
+                ASSERT_TRUE(LastCalculationCompleted(s.r)) << what << *value;
+                const double belt = *value > 210 && *value <= p.gapEnd ? 210 : *value;
+                EXPECT_NEAR(s.r.NominalBeltLength, belt, 1e-9) << what << *value;
+                // What the slider shows, what the drive is designated, what is stored.
+                EXPECT_EQ(slider.ThumbText(), QString::fromStdString(s.r.BeltDesignation)) << what << *value;
+                const double stored = NominalBeltLengthFor("31", p.index, s.r.BeltLength, 0);
+                EXPECT_EQ(slider.ThumbText(), QString::fromStdString(BeltDesignationText(s.r.ProfileName, stored, ".")))
+                    << what << *value;
+            }
+            // Every scale but a list ending below 205 in (A and AX) has lengths there.
+            const std::vector<double>& list = s.model.Scale(SliderId::Length).values;
+            if (list.empty() || list.back() >= 216) EXPECT_GT(positions, 0) << what;
+        }
+    }
+    QLocale::setDefault(previous);
 }
 
 TEST(ComputedDriveTest, EveryFamilyOpensAndFollowsEachSlider) {

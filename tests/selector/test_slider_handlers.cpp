@@ -27,17 +27,23 @@ private:
     QLocale previous_;
 };
 
-TEST(BeltLengthTest, RmaClassicalOffsetsByProfileAndLength) {
-    const double shortRow[] = {0, 0, 1.3, 1.8, 2.9, 3.3, 4.5};
-    const double longRow[] = {0, 0, 1.3, 0.3, 0.9, 0.8, 1};
-    for (int profile = 1; profile <= 7; ++profile) {
-        EXPECT_DOUBLE_EQ(RmaClassicalLengthOffset(profile, 60), shortRow[profile - 1]) << profile;
-        EXPECT_DOUBLE_EQ(RmaClassicalLengthOffset(profile, 210), shortRow[profile - 1]) << profile;
-        EXPECT_DOUBLE_EQ(RmaClassicalLengthOffset(profile, 210.1), longRow[profile - 1]) << profile;
-        EXPECT_DOUBLE_EQ(RmaClassicalLengthOffset(profile, 240), longRow[profile - 1]) << profile;
+// RMA IP-20: the offsets of the first row up to a nominal length of 210 in, of
+// the second row above it; just above 210 a nominal length of no belt (all but
+// A at 210.1) gives the belt of 210, the one the belt-geometry stage designates.
+TEST(BeltLengthTest, RmaClassicalReferenceLengthsByProfileAndRow) {
+    const double firstRow[] = {1.3, 1.8, 2.9, 3.3, 4.5};
+    const double secondRow[] = {1.3, 0.3, 0.9, 0.8, 1};
+    for (int profile = 3; profile <= 7; ++profile) {
+        const auto i = static_cast<std::size_t>(profile - 3);
+        const double atTheSwitch = 25.4 * (210 + firstRow[i]);
+        EXPECT_NEAR(*ReferenceBeltLength(31, profile, 60), 25.4 * (60 + firstRow[i]), 1e-9) << profile;
+        EXPECT_NEAR(*ReferenceBeltLength(31, profile, 210), atTheSwitch, 1e-9) << profile;
+        EXPECT_NEAR(*ReferenceBeltLength(31, profile, 210.1), profile == 3 ? 25.4 * 211.4 : atTheSwitch, 1e-9)
+            << profile;
+        EXPECT_NEAR(*ReferenceBeltLength(31, profile, 240), 25.4 * (240 + secondRow[i]), 1e-9) << profile;
     }
-    EXPECT_EQ(RmaClassicalLengthOffset(0, 60), 0.0);
-    EXPECT_EQ(RmaClassicalLengthOffset(8, 60), 0.0);
+    EXPECT_FALSE(ReferenceBeltLength(31, 2, 60).has_value()) << "RMA IP-20 has no profile 2";
+    EXPECT_FALSE(ReferenceBeltLength(31, 8, 60).has_value());
 }
 
 TEST(BeltLengthTest, TheReferenceLengthByFamily) {
@@ -77,6 +83,14 @@ TEST(BeltLengthTest, TheLengthHandlerWritesNominalAndReferenceLengthAndItsText) 
     EXPECT_EQ(ApplyBeltLength(r, 500), QStringLiteral("3V 500"));
     EXPECT_EQ(r.NominalBeltLength, 500);
     EXPECT_DOUBLE_EQ(r.BeltLength, 1270);
+
+    // B 210.1 in is the nominal length of no belt: the handler writes, and the
+    // thumb names, the belt the stage will designate.
+    DriveRecord b = FamilyRecord(3, 1, 4);
+    b.ProfileName = "B";
+    EXPECT_EQ(ApplyBeltLength(b, 210.1), QStringLiteral("B 210"));
+    EXPECT_EQ(b.NominalBeltLength, 210);
+    EXPECT_NEAR(b.BeltLength, 25.4 * 211.8, 1e-9);
 
     DriveRecord unknown = FamilyRecord(1, 4, 3);  // no such family: the length stays
     unknown.BeltLength = 999;

@@ -76,6 +76,50 @@ TEST(SelectorLayoutTest, StripsFrameTheDrawingAndTheStatusBarsSitAtTheBottom) {
     EXPECT_EQ(r.etchedDark[2], 480);
 }
 
+// The image buttons are as wide as the arrows of the horizontal strips (10 x 14)
+// and as high as those of the vertical strips (14 x 10); the sliders start after
+// them and each arrow is centred across its button. Larger pictures move
+// everything with them.
+TEST(SelectorLayoutTest, ImageButtonsAndSlidersFollowTheArrowPictures) {
+    struct Case {
+        const char* what;
+        QSize horizontal, vertical;
+        int button;                                   // across the strip, from the strip metrics
+        QRect imageVV, arrowVV, arrowCC, imageD1, arrowD1, arrowD2;
+        int sliderVVLeft, sliderAALeft, sliderD1Top;  // where the sliders start
+    };
+    const Case cases[] = {
+        {"the pictures as they are", kHorizontalStripArrow, kVerticalStripArrow, 24, QRect(0, 0, 10, 24),
+         QRect(0, 5, 10, 14), QRect(622, 5, 10, 14), QRect(0, 0, 24, 10), QRect(5, 0, 14, 10), QRect(5, 0, 14, 10),
+         10, 10, 10},
+        {"larger pictures", QSize(12, 18), QSize(18, 12), 24, QRect(0, 0, 12, 24), QRect(0, 3, 12, 18),
+         QRect(620, 3, 12, 18), QRect(0, 0, 24, 12), QRect(3, 0, 18, 12), QRect(3, 0, 18, 12), 12, 12, 12},
+    };
+    for (const Case& c : cases) {
+        SelectorLayoutInput in = Input(680, 510, true);
+        in.arrowVV = in.arrowCC = in.arrowAA = c.horizontal;
+        in.arrowD1 = in.arrowD2 = c.vertical;
+        const SelectorLayoutResult r = ArrangeSelectorLayout(in);
+        EXPECT_EQ(r.imageVV, c.imageVV) << c.what;
+        EXPECT_EQ(r.arrowVV, c.arrowVV) << c.what;
+        EXPECT_EQ(r.imageCC, QRect(c.arrowCC.left(), 0, c.horizontal.width(), c.button)) << c.what;
+        EXPECT_EQ(r.arrowCC, c.arrowCC) << c.what;
+        EXPECT_EQ(r.imageAA.right() + 1, 632) << c.what;
+        EXPECT_EQ(r.arrowAA, QRect(r.imageAA.left(), c.arrowVV.top(), c.horizontal.width(), c.horizontal.height()))
+            << c.what;
+        EXPECT_EQ(r.imageD1, c.imageD1) << c.what;
+        EXPECT_EQ(r.imageD2, c.imageD1) << c.what;
+        EXPECT_EQ(r.arrowD1, c.arrowD1) << c.what;
+        EXPECT_EQ(r.arrowD2, c.arrowD2) << c.what;
+        EXPECT_EQ(r.sliderVV.left(), c.sliderVVLeft) << c.what;
+        EXPECT_EQ(r.sliderCC.right() + 1, r.imageCC.left()) << c.what;
+        EXPECT_EQ(r.sliderAA.left(), c.sliderAALeft) << c.what;
+        EXPECT_EQ(r.sliderAA.right() + 1, r.imageAA.left()) << c.what;
+        EXPECT_EQ(r.sliderD1, QRect(-1, c.sliderD1Top, 25, 370 - c.sliderD1Top)) << c.what;
+        EXPECT_EQ(r.sliderD2, QRect(-9, c.sliderD1Top, 33, 370 - c.sliderD1Top)) << c.what;
+    }
+}
+
 TEST(SelectorLayoutTest, WithoutStatusBarsTheInclinationStripTouchesTheBottom) {
     const SelectorLayoutResult r = ArrangeSelectorLayout(Input(680, 510, false));
     EXPECT_EQ(r.stripAA.bottom() + 1, 510);

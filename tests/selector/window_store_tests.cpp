@@ -10,6 +10,7 @@
 #include "core/Settings.h"
 #include "drawing/CadStyle.h"
 #include "drawing/DrawDrive.h"
+#include "engineering/BeltGeometry.h"
 #include "engineering/CalculationChain.h"
 #include "engineering/ChainTestItems.h"
 #include "engineering/DriveRecord.h"
@@ -285,6 +286,50 @@ TEST_F(SelectorAcceptTest, AcceptWritesTheMovedSelectionThenClosesAndRefreshesTh
     ExpectRows(project::WorkingDatabase().AllValues(), Expected());
 }
 
+// An RMA IP-20 length on the 0.1 in interval around the switch of the offset
+// rows at 210 in, accepted: the row keeps the belt the slider showed and the
+// drawing was computed with. B 210.1 in is the nominal length of no belt: the
+// slider shows, and the row gets, the belt of 210.
+TEST_F(SelectorAcceptTest, AnRmaClassicalLengthAroundTheOffsetRowSwitchIsStoredAsShown) {
+    const QLocale previous;
+    QLocale::setDefault(QLocale::c());
+    struct Case {
+        int profile;
+        int position;  // tenths of an inch
+        const char* shown;
+    };
+    const Case cases[] = {
+        {3, 2101, "A 210.1"}, {4, 2101, "B 210"},   {4, 2116, "B 211.6"}, {5, 2120, "C 210"},
+        {5, 2121, "C 212.1"}, {6, 2125, "D 210"},   {6, 2126, "D 212.6"}, {7, 2135, "E 210"},
+        {7, 2136, "E 213.6"}, {7, 2100, "E 210"},
+    };
+    for (const Case& c : cases) {
+        MemoryItemSource::Row row = ::torqa::testing::ClassicalItem();
+        row["Equip RelaçãoPré"] = 0.0;
+        row["Instituição"] = 3.0;
+        row["Perfil"] = static_cast<double>(c.profile);
+        row["Comprimento Grupo"] = 31.0;
+        source = std::make_unique<MemoryItemSource>(std::vector<MemoryItemSource::Row>{row, row});
+        CalculateDrive(record, *source, 2);
+        ASSERT_TRUE(LastCalculationCompleted(record));
+        CadWindow w(nullptr, Env());
+        ShowAndDraw(w);
+        QSlider* s = w.Slider(SliderId::Length);
+        s->setValue(c.position);
+        ASSERT_EQ(s->value(), c.position);
+        const QString shown = w.ThumbText(SliderId::Length);
+        EXPECT_EQ(shown, QString::fromUtf8(c.shown));
+        EXPECT_EQ(shown, QString::fromStdString(record.BeltDesignation)) << "the drive drawn";
+        w.Select();
+        ASSERT_TRUE(storeResult) << c.shown;
+        const double stored = project::WorkingDatabase().AllValues()[1][f::Comprimento].toDouble();
+        EXPECT_EQ(shown, QString::fromStdString(
+                             BeltDesignationText(record.ProfileName, NominalBeltLengthFor("31", c.profile, stored, 0), ".")))
+            << "the length stored";
+    }
+    QLocale::setDefault(previous);
+}
+
 TEST_F(SelectorAcceptTest, CancelWritesNothing) {
     for (const auto cancel : {+[](CadWindow& w) { w.Cancel(); },
                               +[](CadWindow& w) { QTest::keyClick(w.Slider(SliderId::Length), Qt::Key_Escape); },
@@ -403,12 +448,28 @@ TEST_F(SelectorAcceptTest, F1ShowsTheHelpText) {
                              "\r3) " + h(4223) + "\r4) " + h(4224) + "\r5) " + h(4225) + "\r" + h(4226) + "\r\r" +
                              h(4227) + "\r\r" + h(4229);
     EXPECT_EQ(m[2], expected);
-    EXPECT_TRUE(h(4229).startsWith(QStringLiteral("Select (Enter)"))) << "the English help, no placeholder";
+    EXPECT_TRUE(h(4229).startsWith(QStringLiteral("OK (Enter)"))) << "the English help, no placeholder";
     EXPECT_EQ(m[1], core::Translate(QStringLiteral("frm"), 42));
     EXPECT_EQ(m[3], QStringLiteral("Ajuda"));
     EXPECT_EQ(m[4], QStringLiteral("Transmissão"));
     EXPECT_EQ(m[5], QStringLiteral("64"));
     w.Cancel();
+}
+
+// The help's last line names the two text buttons as they read, with their keys.
+TEST_F(SelectorAcceptTest, TheHelpNamesTheTextButtonsAsTheyReadInEveryLanguage) {
+    for (const char* file : {"English.lng", "Portugues.lng"}) {
+        core::AppSettings().IdiomaArquivo = QStringLiteral(TORQA_BIN_DIR "/Languages/") + QLatin1String(file);
+        CadWindow w(nullptr, Env());
+        ShowAndDraw(w);
+        const QString select = w.SelectButton()->text().trimmed();
+        const QString cancel = w.CancelButton()->text().trimmed();
+        const auto key = [](int code) { return core::Translate(QStringLiteral("kbd"), code); };
+        const QString last = core::Translate(QStringLiteral("hlp"), 4229);
+        EXPECT_TRUE(last.startsWith(select + QStringLiteral(" (") + key(13) + QLatin1Char(')'))) << file << ": " << last.toStdString();
+        EXPECT_TRUE(last.contains(cancel + QStringLiteral(" (") + key(27) + QLatin1Char(')'))) << file << ": " << last.toStdString();
+        w.Cancel();
+    }
 }
 
 // ---------------------------------------------------------------------------

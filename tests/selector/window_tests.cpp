@@ -16,8 +16,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <QToolTip>
 #include <QToolButton>
 
 namespace torqa::selector {
@@ -129,6 +131,74 @@ TEST_F(SelectorWindowTest, StripsAndSlidersTakeTheirThicknessFromTheScrollBarSiz
     w.Cancel();
 }
 
+// The buttons beside the sliders are as wide (on the horizontal strips) or as
+// high (on the vertical ones) as their arrows, 10 pixels, so the sliders
+// start right after them; each arrow lies centred across its button.
+TEST_F(SelectorWindowTest, ScaleButtonsAreAsLargeAsTheirArrowsAndTheSlidersFollowThem) {
+    CadWindow w(nullptr, Env());
+    ShowAndDraw(w);
+    struct Case {
+        const char* name;
+        SliderId slider;
+        QRect button, arrow;  // in the strip
+    };
+    const int length = w.Strip(0)->width();
+    const int angleLength = w.Strip(1)->width();
+    const Case cases[] = {
+        {"profile", SliderId::Profile, QRect(0, 0, 10, 24), QRect(0, 5, 10, 14)},
+        {"length", SliderId::Length, QRect(length - 10, 0, 10, 24), QRect(length - 10, 5, 10, 14)},
+        {"inclination", SliderId::Angle, QRect(angleLength - 10, 0, 10, 24), QRect(angleLength - 10, 5, 10, 14)},
+        {"driver", SliderId::DriverDiameter, QRect(0, 0, 24, 10), QRect(5, 0, 14, 10)},
+        {"driven", SliderId::DrivenDiameter, QRect(0, 0, 24, 10), QRect(5, 0, 14, 10)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(w.ScaleButton(c.slider)->geometry(), c.button) << c.name;
+        ASSERT_NE(w.ScaleArrow(c.slider), nullptr) << c.name;
+        EXPECT_EQ(w.ScaleArrow(c.slider)->geometry(), c.arrow) << c.name;
+        EXPECT_EQ(w.ScaleArrow(c.slider)->pixmap().size(), c.arrow.size()) << c.name;
+        EXPECT_TRUE(w.ScaleArrow(c.slider)->isVisible()) << c.name;
+    }
+    EXPECT_EQ(w.Slider(SliderId::Profile)->geometry().left(), 10);
+    EXPECT_EQ(w.Slider(SliderId::Length)->geometry().right() + 1, length - 10);
+    EXPECT_EQ(w.Slider(SliderId::Angle)->geometry().left(), 10);
+    EXPECT_EQ(w.Slider(SliderId::Angle)->geometry().right() + 1, angleLength - 10);
+    EXPECT_EQ(w.Slider(SliderId::DriverDiameter)->geometry().top(), 10);
+    EXPECT_EQ(w.Slider(SliderId::DrivenDiameter)->geometry().top(), 10);
+    EXPECT_EQ(w.Slider(SliderId::DrivenDiameter)->geometry().bottom() + 1, w.Strip(3)->height());
+    // A click on an arrow reaches its button.
+    const QPoint onArrow = w.ScaleArrow(SliderId::DriverDiameter)->geometry().center();
+    EXPECT_EQ(w.Strip(2)->childAt(onArrow), w.ScaleButton(SliderId::DriverDiameter));
+    w.Cancel();
+}
+
+// The driven strip's arrow takes the driver's picture while the driven slider
+// can be used; with a preset speed ratio it keeps its own, unavailable picture
+// and its button is hidden.
+TEST_F(SelectorWindowTest, TheDrivenArrowTakesTheDriversPictureUnlessTheRatioIsPreset) {
+    const auto picture = [](CadWindow& w, SliderId slider) { return w.ScaleArrow(slider)->pixmap().toImage(); };
+    {
+        CadWindow w(nullptr, Env());
+        ShowAndDraw(w);
+        ASSERT_NE(w.ScaleArrow(SliderId::DrivenDiameter), nullptr);
+        EXPECT_TRUE(w.Slider(SliderId::DrivenDiameter)->isEnabled());
+        EXPECT_TRUE(w.ScaleButton(SliderId::DrivenDiameter)->isVisible());
+        EXPECT_EQ(picture(w, SliderId::DrivenDiameter), picture(w, SliderId::DriverDiameter));
+        w.Cancel();
+    }
+    MemoryItemSource::Row row = ::torqa::testing::ClassicalItem();  // a preset ratio
+    source = std::make_unique<MemoryItemSource>(std::vector<MemoryItemSource::Row>{row});
+    CalculateDrive(record, *source, 1);
+    ASSERT_TRUE(record.PresetSpeedRatio);
+    CadWindow w(nullptr, Env());
+    ShowAndDraw(w);
+    EXPECT_FALSE(w.Slider(SliderId::DrivenDiameter)->isEnabled());
+    EXPECT_FALSE(w.ScaleButton(SliderId::DrivenDiameter)->isVisible());
+    EXPECT_TRUE(w.ScaleArrow(SliderId::DrivenDiameter)->isVisible());
+    EXPECT_NE(picture(w, SliderId::DrivenDiameter), picture(w, SliderId::DriverDiameter));
+    EXPECT_EQ(picture(w, SliderId::DrivenDiameter).size(), picture(w, SliderId::DriverDiameter).size());
+    w.Cancel();
+}
+
 TEST_F(SelectorWindowTest, StatusBarsHiddenByTheSettingStillRefresh) {
     core::AppSettings().CadStatus = QStringLiteral("02");
     CadWindow w(nullptr, Env());
@@ -187,7 +257,8 @@ TEST_F(SelectorWindowTest, PanelsShowTheFourChecksAndOnlyALeftClickOpensOne) {
                                  record.DrivenPulleyStatusCode};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(panels[i].first->PanelText(panels[i].second), QString::fromStdString(StatusText(record, codes[i], false)));
-        EXPECT_EQ(panels[i].first->PanelToolTip(panels[i].second), categories[static_cast<std::size_t>(i)]);
+        // The category, followed by the whole text when the panel shows it shortened.
+        EXPECT_TRUE(panels[i].first->PanelToolTip(panels[i].second).startsWith(categories[static_cast<std::size_t>(i)]));
         EXPECT_FALSE(panels[i].first->PanelText(panels[i].second).contains(QChar(0x2022))) << "no placeholder";
     }
     w.StatusBarPress(w.StatusBarD(), 2);
@@ -205,6 +276,67 @@ TEST_F(SelectorWindowTest, PanelsShowTheFourChecksAndOnlyALeftClickOpensOne) {
     w.StatusPanelClick(w.StatusBarC(), 3);
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[1].text, QString::fromStdString(StatusText(record, record.LengthStatusCode, true)));
+    w.Cancel();
+}
+
+// A status text wider than its panel ends in "…" instead of being cut
+// anywhere, and the panel's tooltip then shows it whole: under the category,
+// or alone when it begins with the category.
+TEST_F(SelectorWindowTest, PanelTextsTooLongEndInAnEllipsisAndTheTooltipShowsThemWhole) {
+    const QChar ellipsis(0x2026);
+    // The panels' own tooltips: the categories of the checks as the item was loaded.
+    std::vector<QString> categories;
+    for (const std::string& code : {record.ProfileStatusCode, record.LengthStatusCode, record.DriverPulleyStatusCode,
+                                    record.DrivenPulleyStatusCode})
+        categories.push_back(QString::fromStdString(StatusCategoryText(record, code)));
+    CadWindow w(nullptr, Env());
+    ShowAndDraw(w);
+    // The label showing the text of a panel, and the tooltip over the panel.
+    const auto textLabel = [](StatusStrip* bar, int panel) -> QLabel* {
+        for (QLabel* label : bar->findChildren<QLabel*>())
+            if (label->pixmap().isNull() && label->parentWidget()->geometry() == bar->PanelRect(panel)) return label;
+        return nullptr;
+    };
+    const auto hoverTip = [](StatusStrip* bar, int panel) {
+        const QPoint at = bar->PanelRect(panel).center();
+        QHelpEvent help(QEvent::ToolTip, at, bar->mapToGlobal(at));
+        QApplication::sendEvent(bar, &help);
+        const QString tip = QToolTip::text();
+        QToolTip::hideText();
+        return tip;
+    };
+    const std::pair<StatusStrip*, int> panels[] = {
+        {w.StatusBarC(), 1}, {w.StatusBarC(), 3}, {w.StatusBarD(), 1}, {w.StatusBarD(), 3}};
+    for (int width : {240, 1200}) {
+        w.resize(width, w.height());
+        QTRY_COMPARE(w.StatusBarD()->width(), width);
+        int shortened = 0;
+        for (int i = 0; i < 4; ++i) {
+            const auto [bar, panel] = panels[i];
+            const QString& category = categories[static_cast<std::size_t>(i)];
+            QLabel* label = textLabel(bar, panel);
+            ASSERT_NE(label, nullptr);
+            const QString whole = bar->PanelText(panel);
+            const QString shown = label->text();
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->width()) << shown.toStdString();
+            if (shown == whole) {
+                EXPECT_FALSE(whole.isEmpty());
+                EXPECT_EQ(hoverTip(bar, panel), category) << "the tooltip is the category alone";
+                continue;
+            }
+            ++shortened;
+            EXPECT_TRUE(shown.endsWith(ellipsis)) << shown.toStdString();
+            EXPECT_TRUE(whole.startsWith(shown.chopped(1))) << shown.toStdString();
+            // The category above the whole text, unless the text begins with it.
+            const QString tip = hoverTip(bar, panel);
+            EXPECT_EQ(tip, whole.startsWith(category) ? whole : category + QLatin1Char('\n') + whole);
+            EXPECT_EQ(bar->PanelToolTip(panel), tip);
+        }
+        if (width == 240)
+            EXPECT_EQ(shortened, 4) << "every panel is too narrow";
+        else
+            EXPECT_EQ(shortened, 0) << "every panel shows its text whole";
+    }
     w.Cancel();
 }
 
