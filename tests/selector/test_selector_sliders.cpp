@@ -750,7 +750,9 @@ TEST(ComputedDriveTest, RmaClassicalLengthsAcrossTheOffsetRowSwitchAreTheOnesCom
             }
             // Every scale but a list ending below 205 in (A and AX) has lengths there.
             const std::vector<double>& list = s.model.Scale(SliderId::Length).values;
-            if (list.empty() || list.back() >= 216) EXPECT_GT(positions, 0) << what;
+            if (list.empty() || list.back() >= 216) {
+                EXPECT_GT(positions, 0) << what;
+            }
         }
     }
     QLocale::setDefault(previous);
