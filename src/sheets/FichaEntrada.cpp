@@ -81,6 +81,17 @@ gui::ImageList ListOf(int size) {
     }
 }
 
+// What a user may type into a number field.
+constexpr int kNumberLength = 12;
+
+// Puts a text that the program gives (a stored value, the motor sheet's value,
+// the check's rewritten number) into a number field whole: the field's limit
+// is for typing, and a text cut to it would show, check and store another number.
+void ShowWhole(QLineEdit* field, const QString& text) {
+    field->setMaxLength(std::max(kNumberLength, static_cast<int>(text.size())));
+    field->setText(text);
+}
+
 // The quantities and field pictures of the five number fields.
 constexpr core::Quantity kNumberQuantity[5] = {core::kQuantityPower, core::kQuantitySpeed, core::kQuantityLength,
                                                core::kQuantitySpeed, core::kQuantityLength};
@@ -325,7 +336,11 @@ void FichaEntrada::Build() {
         QLabel* l = label(f, labelName, caption, tag, kFieldLeft, rowTop(row, kMachineRowStep));
         auto* e = new QLineEdit(f);
         e->setObjectName(QStringLiteral("TextDado_%1").arg(index));
-        e->setMaxLength(12);
+        e->setMaxLength(kNumberLength);
+        // A long text shown whole gives way to the typing limit once it fits it again.
+        connect(e, &QLineEdit::textChanged, e, [e](const QString& text) {
+            if (text.size() <= kNumberLength) e->setMaxLength(kNumberLength);
+        });
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Place(e, kFieldLeft, rowTop(row, kMachineRowStep) + 240, 1800, 315);
         e->installEventFilter(this);
@@ -697,7 +712,8 @@ void FichaEntrada::SetText(Text t, const QString& text) {
         case T::MotorFeatures: HistoryBox(3)->SetText(text); return;
         case T::EquipApplication: HistoryBox(4)->SetText(text); return;
         case T::EquipTypeText: HistoryBox(5)->SetText(text); return;
-        default: TextBox(t)->setText(text.left(TextBox(t)->maxLength()));
+        case T::MotorModel: textMotorModel_->setText(text.left(textMotorModel_->maxLength())); return;
+        default: ShowWhole(TextBox(t), text);
     }
 }
 
@@ -801,9 +817,9 @@ void FichaEntrada::SetMotorModelText(const QString& text) {
     textMotorModel_->setText(text);
     textMotorModel_->home(false);  // the box shows the start of the text, where the institution is
 }
-void FichaEntrada::SetMotorPowerText(const QString& text) { numbers_[0]->setText(text); }
-void FichaEntrada::SetMotorSpeedText(const QString& text) { numbers_[1]->setText(text); }
-void FichaEntrada::SetMotorShaftText(const QString& text) { numbers_[2]->setText(text); }
+void FichaEntrada::SetMotorPowerText(const QString& text) { ShowWhole(numbers_[0], text); }
+void FichaEntrada::SetMotorSpeedText(const QString& text) { ShowWhole(numbers_[1], text); }
+void FichaEntrada::SetMotorShaftText(const QString& text) { ShowWhole(numbers_[2], text); }
 
 void FichaEntrada::SetMotorKeyStandardText(const QString& text) {
     const int position = ChoiceCombo(C::MotorKey)->findText(text, Qt::MatchExactly);
@@ -988,7 +1004,7 @@ bool FichaEntrada::ValidateDriveValue(int index) {
     const core::Quantity q = kNumberQuantity[index - 1];
     const RangeLimits limits = DisplayedLimits(index, core::UnitFactor(q));
     const RangeCheck check = CheckDriveValue(field->text().trimmed(), limits);
-    field->setText(check.text);
+    ShowWhole(field, check.text);
     if (check.accepted) return true;
     SelectTab(2);
     if (check.notANumber) {
