@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 
 namespace torqa::sheets {
@@ -513,7 +514,7 @@ void FichaEntrada::Build() {
     connect(comboEquipType_, &QComboBox::currentIndexChanged, this, &FichaEntrada::EquipTypeChosen);
     connect(checkRatio_, &QCheckBox::toggled, this, &FichaEntrada::RatioClicked);
     connect(SpinnerBox(4), &SpinnerField::ValueChanged, this, &FichaEntrada::TemperatureChanged);
-    checkRatio_->installEventFilter(this);
+    OkButton()->installEventFilter(this);
 }
 
 // Field icons off: pictures hidden, controls right of the shift moved left by
@@ -986,14 +987,15 @@ void FichaEntrada::TemperatureChanged(int value) {
 }
 
 void FichaEntrada::PollutantClicked(int i) {
-    if (i >= 4) {
-        // A click on a clear box marks it; a click on a marked box clears it.
-        const bool wasMarked = PollutantBox(i)->property("marked").toBool();
-        SetPollutant(i, wasMarked ? 0 : 2);
-        PollutantBox(i)->setProperty("marked", !wasMarked);
-        return;
-    }
-    SetPollutant(i, PollutantBox(i)->isChecked() ? 1 : 0);
+    // The box's own state after the click decides, whoever set it before (a
+    // click, a loaded item, the defaults). A click moves a three-state box from
+    // clear to partly checked (marked) and from marked to checked: so for boxes
+    // 4 to 8 a click on a clear box marks it and a click on a marked box clears it.
+    const Qt::CheckState state = PollutantBox(i)->checkState();
+    if (i >= 4)
+        SetPollutant(i, state == Qt::PartiallyChecked ? 2 : 0);
+    else
+        SetPollutant(i, state == Qt::Unchecked ? 0 : 1);
 }
 
 // -- checks, OK, Cancel ---------------------------------------------------------------
@@ -1027,9 +1029,15 @@ bool FichaEntrada::ValidateDriveValue(int index) {
 }
 
 bool FichaEntrada::eventFilter(QObject* watched, QEvent* event) {
+    // The press that a failed check took the focus back from (below) does not press OK.
+    if (watched == OkButton()) {
+        const bool swallow = swallowOkPress_ && event->type() == QEvent::MouseButtonPress;
+        if (swallow) swallowOkPress_ = false;
+        return swallow;
+    }
     // The number fields and the model text select their whole text when they get the focus.
-    const bool ownField = watched == textMotorModel_ || std::find(numbers_.begin(), numbers_.end(), watched) != numbers_.end();
-    if (event->type() == QEvent::FocusIn && ownField) static_cast<QLineEdit*>(watched)->selectAll();
+    if (event->type() == QEvent::FocusIn)
+        if (auto* field = qobject_cast<QLineEdit*>(watched)) field->selectAll();
     if (event->type() == QEvent::FocusOut && !validatingValue_) {
         const int index = static_cast<int>(std::find(numbers_.begin(), numbers_.end(), watched) - numbers_.begin()) + 1;
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
@@ -1038,11 +1046,17 @@ bool FichaEntrada::eventFilter(QObject* watched, QEvent* event) {
                             (index == 4 && next == checkRatio_);
         if (index <= 5 && !exempt && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && isVisible()) {
             validatingValue_ = true;
-            // A failed check keeps the focus in the field, so a click on OK that took it away does not happen.
             const bool clickingOk = next == OkButton() && (QApplication::mouseButtons() & Qt::LeftButton);
-            if (!ValidateDriveValue(index) && clickingOk) swallowOkClick_ = true;
+            if (!ValidateDriveValue(index) && clickingOk) {
+                // The focus moved on the press of a click on OK, and that press reaches OK
+                // right after this check. It must not press the button: the check kept the
+                // focus in the field, so the click does not happen. Only that press is
+                // taken; when it never comes, the next turn of the event loop forgets it.
+                swallowOkPress_ = true;
+                QTimer::singleShot(0, this, [this] { swallowOkPress_ = false; });
+            }
             validatingValue_ = false;
-        } else if (watched == textMotorModel_ && ownField) {
+        } else if (watched == textMotorModel_) {
             textMotorModel_->setText(textMotorModel_->text().trimmed());
         }
     }
@@ -1050,10 +1064,6 @@ bool FichaEntrada::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FichaEntrada::Accept() {
-    if (swallowOkClick_) {
-        swallowOkClick_ = false;
-        return;
-    }
     // 1. The spinner fields check what was typed; a corrected text (a limit, or
     // the restored value) is then taken as the value, so the value stored is the value shown.
     for (int i = 1; i <= 4; ++i)

@@ -144,7 +144,7 @@ private:
     int loadedApplication_ = -1;
     bool temperatureWarning_ = false;
     bool validatingValue_ = false;
-    bool swallowOkClick_ = false;  // a check on leaving a field failed as OK was being clicked
+    bool swallowOkPress_ = false;  // a check on leaving a field failed on the press of a click on OK
     int profileList_ = 1;
     QString profileKey_;
 

@@ -29,6 +29,21 @@ int TabIconPixels(int setting) {
     }
 }
 
+class InputSheet::KeyPreview final : public QObject {
+public:
+    explicit KeyPreview(InputSheet& sheet) : sheet_(sheet) { qApp->installEventFilter(this); }
+    ~KeyPreview() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || !sheet_.isEnabled()) return false;
+        return static_cast<QWidget*>(watched)->window() == &sheet_ && sheet_.HandleKey(static_cast<QKeyEvent*>(event));
+    }
+
+private:
+    InputSheet& sheet_;
+};
+
 InputSheet::InputSheet(QWidget* owner, int widthTwips, int heightTwips)
     : QDialog(owner ? owner : gui::MainWindow(),
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -36,10 +51,10 @@ InputSheet::InputSheet(QWidget* owner, int widthTwips, int heightTwips)
     setModal(true);
     setFixedSize(gui::PixelsX(widthTwips), gui::PixelsY(heightTwips));
     // The sheet sees every key before the focused control.
-    qApp->installEventFilter(this);
+    keyPreview_ = std::make_unique<KeyPreview>(*this);
 }
 
-InputSheet::~InputSheet() { qApp->removeEventFilter(this); }
+InputSheet::~InputSheet() = default;
 
 void InputSheet::Place(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(gui::PixelsX(left), gui::PixelsY(top), gui::PixelsX(width), gui::PixelsY(height));
@@ -155,14 +170,6 @@ void InputSheet::OpenOnTab(int& remembered, bool newMode) {
     tabStrip_->lower();
     const int tab = OpeningTab(remembered, tabStrip_->count(), newMode);
     SelectTab(tab);
-}
-
-bool InputSheet::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() && isEnabled()) {
-        auto* w = static_cast<QWidget*>(watched);
-        if (w->window() == this && HandleKey(static_cast<QKeyEvent*>(event))) return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 bool InputSheet::HandleKey(QKeyEvent* key) {

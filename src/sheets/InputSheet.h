@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <map>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -86,11 +87,15 @@ protected:
     // Places a control (twips).
     static void Place(QWidget* w, int left, int top, int width, int height);
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
+    class KeyPreview;
     void ShowPages();
     bool HandleKey(QKeyEvent* key);
+
+    // Hands the keys of the sheet's own controls to it before they reach the
+    // control. A filter of its own, so that the filters a sheet puts on single
+    // controls see their events once.
+    std::unique_ptr<KeyPreview> keyPreview_;
 
     QTabWidget* tabStrip_ = nullptr;
     std::vector<TabDef> tabs_;
