@@ -82,6 +82,9 @@ gui::ImageList ListOf(int size) {
     }
 }
 
+// A belt norm as its list shows it: "ISO 4184 - Classical".
+QString NormText(const NormEntry& e) { return QString::fromLatin1(e.designation) + QStringLiteral(" - ") + Lst(e.familyText); }
+
 // What a user may type into a number field.
 constexpr int kNumberLength = 12;
 
@@ -133,7 +136,8 @@ FichaEntrada::FichaEntrada(QWidget* owner) : InputSheet(owner, 9495, 6735) {
     setWindowTitle(DriveSheetCaption(SheetTitle(), adding_, doc.CurrentItemNumber, doc.ItemCount, project::Msg(4110),
                                      project::Msg(4111), project::Msg(4112)));
     for (QLabel* l : findChildren<QLabel*>())
-        if (l->pixmap().isNull() && !l->property("image").toBool() && l != imageProfiles_) l->adjustSize();
+        if (l->pixmap().isNull() && !l->property("image").toBool() && l != imageProfiles_) FitCaption(l);
+    FitColumnsToTexts();
     // 7-8. Layout by the options, then the preparation.
     ApplyFieldIconsLayout();
     ApplyTabLayout(1);
@@ -517,6 +521,84 @@ void FichaEntrada::Build() {
     OkButton()->installEventFilter(this);
 }
 
+QStringList FichaEntrada::PossibleEntries(const QComboBox* combo) const {
+    QStringList entries;
+    if (combo == ChoiceCombo(C::Norm)) {
+        for (int institution : {kIso, kDin, kRma})
+            for (const NormEntry& e : NormsOf(institution)) entries << NormText(e);
+    } else if (combo == comboApplication_) {
+        const QString section = QString::fromStdString(std::string(kEquipmentApplicationSection));
+        for (int n = 1; n <= kEquipmentApplicationCount; ++n) entries << gui::Tr(section, n);
+    } else if (combo == comboEquipType_) {
+        for (int n = 1; n <= kEquipmentApplicationCount; ++n) {
+            const QString section = QString::fromStdString(EquipmentTypeSection(n));
+            for (int i = 1; i <= EquipmentTypeCount(n); ++i) entries << gui::Tr(section, i);
+        }
+    } else if (combo == ChoiceCombo(C::MotorKey) || combo == ChoiceCombo(C::EquipKey)) {
+        entries = MotorKeyStandardTexts();
+    } else {
+        for (int i = 0; i < combo->count(); ++i) entries << combo->itemText(i);
+    }
+    return entries;
+}
+
+// The frames of each page stand in two columns. A column whose lists are too
+// narrow for their widest entry, with the font in use and in the language
+// chosen, grows by what is missing: its frames and the controls that reach
+// their right edge widen, the right column moves over, and the pages, the tab
+// strip and the sheet widen with the buttons at the right moving along.
+void FichaEntrada::FitColumnsToTexts() {
+    const int pageCount = 3;
+    auto isLeft = [](const QWidget* frame) { return frame->x() < frame->parentWidget()->width() / 2; };
+    std::vector<ColumnGrowth> shortfalls(pageCount);
+    std::vector<QComboBox*> lists(choices_.begin(), choices_.end());
+    lists.push_back(comboApplication_);
+    lists.push_back(comboEquipType_);
+    for (QComboBox* combo : lists) {
+        auto* frame = qobject_cast<QGroupBox*>(combo->parentWidget());
+        if (!frame) continue;
+        int needed = 0;
+        for (const QString& entry : PossibleEntries(combo)) needed = std::max(needed, ComboWidthFor(combo, entry));
+        for (int p = 1; p <= pageCount; ++p) {
+            if (frame->parentWidget() != Page(p)) continue;
+            ColumnGrowth& s = shortfalls[static_cast<size_t>(p - 1)];
+            int& column = isLeft(frame) ? s.left : s.right;
+            column = std::max(column, needed - combo->width());
+        }
+    }
+    const std::vector<ColumnGrowth> growth = GrowColumns(shortfalls);
+    const int total = growth.front().left + growth.front().right;
+    if (total == 0) return;
+    // A control reaches the right edge when it ends within the designed margin of it.
+    const int margin = gui::PixelsX(240);
+    auto reachesRight = [margin](const QWidget* c, int width) { return c->x() + c->width() >= width - margin; };
+    for (int p = 1; p <= pageCount; ++p) {
+        QWidget* page = Page(p);
+        const ColumnGrowth& g = growth[static_cast<size_t>(p - 1)];
+        for (QObject* o : page->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (!w) continue;
+            auto* frame = qobject_cast<QGroupBox*>(w);
+            if (!frame) {
+                if (reachesRight(w, page->width())) w->move(w->x() + total, w->y());
+                continue;
+            }
+            const bool left = isLeft(frame);
+            const int grow = left ? g.left : g.right;
+            for (QObject* child : frame->children()) {
+                auto* c = qobject_cast<QWidget*>(child);
+                if (c && !c->isWindow() && reachesRight(c, frame->width())) c->resize(c->width() + grow, c->height());
+            }
+            frame->setGeometry(frame->x() + (left ? 0 : g.left), frame->y(), frame->width() + grow, frame->height());
+        }
+        page->resize(page->width() + total, page->height());
+    }
+    TabStrip()->resize(TabStrip()->width() + total, TabStrip()->height());
+    for (QWidget* button : {static_cast<QWidget*>(OkButton()), static_cast<QWidget*>(CancelButton())})
+        button->move(button->x() + total, button->y());
+    setFixedSize(width() + total, height());
+}
+
 // Field icons off: pictures hidden, controls right of the shift moved left by
 // it (buttons by twice), frames narrowed, and the sheet narrowed by twice the shift.
 void FichaEntrada::ApplyFieldIconsLayout() {
@@ -787,10 +869,10 @@ void FichaEntrada::SetUnitLabels(const QString& power, const QString& speed, con
     const QString labels[5] = {power, speed, length, speed, length};
     for (int i = 0; i < 5; ++i) {
         unitLabels_[static_cast<size_t>(i)]->setText(labels[i]);
-        unitLabels_[static_cast<size_t>(i)]->adjustSize();
+        FitCaption(unitLabels_[static_cast<size_t>(i)]);
     }
     labelTemperatureUnit_->setText(temperature);
-    labelTemperatureUnit_->adjustSize();
+    FitCaption(labelTemperatureUnit_);
 }
 
 void FichaEntrada::ResetOperatingConditions() {
@@ -847,7 +929,7 @@ void FichaEntrada::InstitutionChosen() {
     norm->blockSignals(true);
     norm->clear();
     for (const NormEntry& e : NormsOf(institution))
-        norm->addItem(QString::fromLatin1(e.designation) + QStringLiteral(" - ") + Lst(e.familyText), e.counterpart);
+        norm->addItem(NormText(e), e.counterpart);
     norm->setCurrentIndex(-1);
     norm->blockSignals(false);
     SetPosition(C::Norm, NormAfterInstitutionChange(counterpart, institution));

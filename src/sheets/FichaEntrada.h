@@ -110,6 +110,10 @@ public slots:
 
 private:
     void Build();
+    // Every entry a list can hold while the sheet is open (norms of every
+    // institution, types of every application), for its width.
+    QStringList PossibleEntries(const QComboBox* combo) const;
+    void FitColumnsToTexts();
     void ApplyFieldIconsLayout();
     void PrepareDriveSheet();
     void PlaceBeside(QToolBar* bar, QWidget* field, bool narrow = true);

@@ -6,8 +6,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -27,6 +31,35 @@ int TabIconPixels(int setting) {
         case 3: return 32;
         default: return 24;
     }
+}
+
+std::vector<ColumnGrowth> GrowColumns(const std::vector<ColumnGrowth>& shortfalls) {
+    int widest = 0;
+    for (const ColumnGrowth& s : shortfalls) widest = std::max(widest, std::max(0, s.left) + std::max(0, s.right));
+    std::vector<ColumnGrowth> growth;
+    growth.reserve(shortfalls.size());
+    for (const ColumnGrowth& s : shortfalls) {
+        const int left = std::max(0, s.left), right = std::max(0, s.right);
+        const int spare = widest - left - right;
+        growth.push_back({left + spare / 2, right + spare - spare / 2});
+    }
+    return growth;
+}
+
+int ComboWidthFor(const QComboBox* combo, const QString& text) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.currentText = text;
+    const QSize contents(combo->fontMetrics().horizontalAdvance(text), combo->fontMetrics().height());
+    return combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, combo).width();
+}
+
+void FitCaption(QLabel* label) {
+    // The ink of a last round letter can pass the text's advance by two pixels
+    // at the usual sizes: half an average character leaves it room.
+    label->adjustSize();
+    label->resize(label->width() + label->fontMetrics().averageCharWidth() / 2, label->height());
 }
 
 class InputSheet::KeyPreview final : public QObject {

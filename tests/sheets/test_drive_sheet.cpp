@@ -507,19 +507,26 @@ TEST_F(DriveSheetTest, LoadingNeverBeeps) {
 }
 
 TEST_F(DriveSheetTest, TheProfilePictureComesFromTheListThatSuitsItsWidth) {
-    {
-        FichaEntrada s;
-        EXPECT_EQ(s.ProfileList(), 1);
-        EXPECT_EQ(s.ProfilePicture()->pixmap().width(), 324);
-    }
+    // The sheet as designed may grow to fit its texts with the font in use
+    // (see the text width tests); the field-icon shift comes on top of that.
+    FichaEntrada wide;
+    const int grown = wide.width() - 9495 / 15;
+    EXPECT_GE(grown, 0);
+    EXPECT_EQ(wide.ProfileList(), ProfilePictureList(wide.ProfilePicture()->width()));
+    EXPECT_EQ(wide.ProfileList(), 1) << "324-pixel pictures in the box as designed, or wider";
+    EXPECT_EQ(wide.ProfilePicture()->pixmap().width(), 324);
+    EXPECT_EQ(wide.OkButton()->x(), 7080 / 15 + grown);
+    EXPECT_EQ(wide.CancelButton()->x(), 8280 / 15 + grown);
+    EXPECT_EQ(wide.DefaultsButton()->x(), (4560 + 4455 - 1095) / 15 + grown);
     core::AppSettings().CamposComIcones = false;
     FichaEntrada narrow;
-    EXPECT_EQ(narrow.ProfileList(), 2);
-    EXPECT_EQ(narrow.ProfilePicture()->pixmap().width(), 284);
-    EXPECT_EQ(narrow.width(), (9495 - 1200) / 15) << "narrower by twice the field-icon shift";
-    EXPECT_EQ(narrow.OkButton()->x(), (7080 - 1200) / 15);
-    EXPECT_EQ(narrow.CancelButton()->x(), (8280 - 1200) / 15);
-    EXPECT_EQ(narrow.DefaultsButton()->x(), (4560 + 4455 - 1095 - 1200) / 15);
+    EXPECT_EQ(narrow.ProfilePicture()->width(), wide.ProfilePicture()->width() - 600 / 15) << "narrower by the shift";
+    EXPECT_EQ(narrow.ProfileList(), ProfilePictureList(narrow.ProfilePicture()->width()));
+    EXPECT_EQ(narrow.ProfilePicture()->pixmap().width(), narrow.ProfileList() == 1 ? 324 : 284);
+    EXPECT_EQ(narrow.width(), wide.width() - 1200 / 15) << "narrower by twice the field-icon shift";
+    EXPECT_EQ(narrow.OkButton()->x(), wide.OkButton()->x() - 1200 / 15);
+    EXPECT_EQ(narrow.CancelButton()->x(), wide.CancelButton()->x() - 1200 / 15);
+    EXPECT_EQ(narrow.DefaultsButton()->x(), wide.DefaultsButton()->x() - 1200 / 15);
     EXPECT_EQ(narrow.HelpToolbar()->x(), 120 / 15) << "the help button stays";
     EXPECT_FALSE(narrow.Image(QStringLiteral("ImageTAG"))->isVisibleTo(&narrow));
     EXPECT_TRUE(narrow.ProfilePicture()->isVisibleTo(&narrow));
