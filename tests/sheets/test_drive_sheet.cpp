@@ -37,15 +37,6 @@ namespace f = project::field;
 
 class DriveSheetTest : public DriveSheetTestBase {
 protected:
-
-    // The number fields a user must fill before OK.
-    static void FillNumbers(FichaEntrada& s) {
-        s.SetText(T::Power, QStringLiteral("7.5"));
-        s.SetText(T::MotorSpeed, QStringLiteral("1750"));
-        s.SetText(T::MotorShaft, QStringLiteral("38"));
-        s.SetText(T::EquipShaft, QStringLiteral("50"));
-    }
-
     // Adds one item through the sheet with the given set-up; returns the row's values.
     project::ItemValues AddItem(const std::function<void(FichaEntrada&)>& setUp = {}) {
         project::Document().AddingItem = true;

@@ -32,7 +32,21 @@ namespace {
 using C = DriveSheetControls::Choice;
 using T = DriveSheetControls::Text;
 
-using DriveTabsTest = DriveSheetTestBase;
+class DriveTabsTest : public DriveSheetTestBase {
+protected:
+    // A new item's sheet, shown on its motor tab, with the driver speed above
+    // its range typed and the focus in it. Returns the speed field.
+    static QLineEdit* TypeASpeedOutOfRange(FichaEntrada& s) {
+        s.show();
+        QApplication::setActiveWindow(&s);
+        FillNumbers(s);
+        s.SelectTab(2);
+        QLineEdit* speed = s.TextBox(T::MotorSpeed);
+        speed->setFocus();
+        speed->setText(QStringLiteral("99999"));
+        return speed;
+    }
+};
 
 TEST_F(DriveTabsTest, DriverSourceSwitchesTheControlsAndForcesTheLoadClass) {
     FichaEntrada s;
@@ -155,16 +169,7 @@ TEST_F(DriveTabsTest, LeavingTheDrivenSpeedForTheRatioBoxChecksNothing) {
 TEST_F(DriveTabsTest, AClickOnOkThatFailsTheFieldBeingLeftStoresNothing) {
     project::Document().AddingItem = true;
     FichaEntrada s;
-    s.show();
-    QApplication::setActiveWindow(&s);
-    s.SetText(T::Power, QStringLiteral("7.5"));
-    s.SetText(T::MotorSpeed, QStringLiteral("1750"));
-    s.SetText(T::MotorShaft, QStringLiteral("38"));
-    s.SetText(T::EquipShaft, QStringLiteral("50"));
-    s.SelectTab(2);
-    QLineEdit* speed = s.TextBox(T::MotorSpeed);
-    speed->setFocus();
-    speed->setText(QStringLiteral("99999"));
+    QLineEdit* speed = TypeASpeedOutOfRange(s);
     QTest::mouseClick(s.OkButton(), Qt::LeftButton);
     EXPECT_EQ(shown.size(), 1u) << "the range message, once";
     EXPECT_EQ(speed->text(), QStringLiteral("15000"));
@@ -189,15 +194,7 @@ TEST_F(DriveTabsTest, AfterARangeMessageRaisedByClickingOkTheNextOkIsNotLost) {
         project::RefreshItemCount();
         project::Document().AddingItem = true;
         FichaEntrada s;
-        s.show();
-        QApplication::setActiveWindow(&s);
-        s.SetText(T::Power, QStringLiteral("7.5"));
-        s.SetText(T::MotorShaft, QStringLiteral("38"));
-        s.SetText(T::EquipShaft, QStringLiteral("50"));
-        s.SelectTab(2);
-        QLineEdit* speed = s.TextBox(T::MotorSpeed);
-        speed->setFocus();
-        speed->setText(QStringLiteral("99999"));
+        QLineEdit* speed = TypeASpeedOutOfRange(s);
         QWidget messageBox;
         shown.clear();
         SetSheetMessageHook([&](const SheetMessage& m) {
@@ -438,10 +435,7 @@ TEST_F(DriveTabsTest, APollutantBoxAnswersTheClickByItsOwnState) {
     project::Document().AddingItem = true;
     {
         FichaEntrada adding;
-        adding.SetText(T::Power, QStringLiteral("7.5"));
-        adding.SetText(T::MotorSpeed, QStringLiteral("1750"));
-        adding.SetText(T::MotorShaft, QStringLiteral("38"));
-        adding.SetText(T::EquipShaft, QStringLiteral("50"));
+        FillNumbers(adding);
         adding.SetPollutant(5, 2);
         adding.OkButton()->click();
         ASSERT_TRUE(adding.EntryAccepted());
@@ -511,10 +505,7 @@ TEST_F(DriveTabsTest, OkPutsTheCorrectedSpinnerValuesInPlaceBeforeStoring) {
     project::Document().AddingItem = true;
     FichaEntrada s;
     s.show();
-    s.SetText(T::Power, QStringLiteral("7.5"));
-    s.SetText(T::MotorSpeed, QStringLiteral("1750"));
-    s.SetText(T::MotorShaft, QStringLiteral("38"));
-    s.SetText(T::EquipShaft, QStringLiteral("50"));
+    FillNumbers(s);
     s.SpinnerBox(1)->Edit()->setText(QStringLiteral("x"));   // restored: 5
     s.SpinnerBox(2)->Edit()->setText(QStringLiteral("30"));  // clamped: 24
     s.OkButton()->click();
