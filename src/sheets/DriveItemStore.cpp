@@ -152,7 +152,8 @@ void LoadDriveItem(DriveSheetControls& s, bool adding) {
     for (int i = 0; i < 3; ++i)
         if (const auto n = WholeValue(v[f::Dias + i])) s.SetSpinner(i + 1, *n);
     position(f::PartidaTipo, C::StartType);
-    if (const auto t = NumberValue(v[f::Temperatura])) s.SetSpinner(4, ShownTemperature(*t, unit));
+    if (const auto t = NumberValue(v[f::Temperatura]))
+        if (const auto shown = ShownTemperature(*t, unit)) s.SetSpinner(4, *shown);
     position(f::Ventilacao, C::Ventilation);
     if (v[f::Poluentes].isValid()) {
         const QString digits = v[f::Poluentes].toString();

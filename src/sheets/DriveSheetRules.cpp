@@ -7,6 +7,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <limits>
 
 namespace torqa::sheets {
 
@@ -118,11 +119,18 @@ int PrimeMoverLoadClass(int primeMover) {
 
 QString PlainNumber(double value) { return core::FormatLocaleNumber(value); }
 
-QString ShownNumber(double si, double factor) { return PlainNumber(RoundSignificantValue(si * factor, 11)); }
+QString ShownNumber(double si, double factor) {
+    const double shown = si * factor;
+    if (!std::isfinite(shown)) return QString();
+    return PlainNumber(RoundSignificantValue(shown, 11));
+}
 
-int ShownTemperature(double celsius, int unit) {
-    const double shown = unit == 2 ? 1.8 * celsius + 32 : celsius;
-    return static_cast<int>(RoundHalfEven(shown));
+std::optional<int> ShownTemperature(double celsius, int unit) {
+    const double shown = RoundHalfEven(unit == 2 ? 1.8 * celsius + 32 : celsius);
+    // Checked before the conversion: a double outside the range of int does not convert.
+    if (!std::isfinite(shown) || shown < std::numeric_limits<int>::min() || shown > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(shown);
 }
 
 double StoredTemperature(int value, int unit) { return unit == 2 ? (value - 32) / 1.8 : value; }

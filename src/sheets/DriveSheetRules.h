@@ -82,11 +82,13 @@ int PrimeMoverLoadClass(int primeMover);
 // -- numbers ------------------------------------------------------------------------
 
 // A stored SI value shown in the user's unit: value x factor, 11 significant
-// digits, plain number form with the locale's decimal separator.
+// digits, plain number form with the locale's decimal separator; the empty
+// text (no value) when the product is beyond the range of a double.
 QString ShownNumber(double si, double factor);
 // A stored temperature in Celsius shown in the display unit (1 Celsius, 2
-// Fahrenheit), rounded to a whole number, halves to even.
-int ShownTemperature(double celsius, int unit);
+// Fahrenheit), rounded to a whole number, halves to even; nothing when it is
+// not finite or beyond the range of an int (the spinner then keeps its default).
+std::optional<int> ShownTemperature(double celsius, int unit);
 // The Celsius value of a spinner value in the display unit.
 double StoredTemperature(int value, int unit);
 // The temperature spinner's limits in the display unit.

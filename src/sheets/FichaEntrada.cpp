@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 
 namespace torqa::sheets {
@@ -81,6 +82,20 @@ gui::ImageList ListOf(int size) {
     }
 }
 
+// A belt norm as its list shows it: "ISO 4184 - Classical".
+QString NormText(const NormEntry& e) { return QString::fromLatin1(e.designation) + QStringLiteral(" - ") + Lst(e.familyText); }
+
+// What a user may type into a number field.
+constexpr int kNumberLength = 12;
+
+// Puts a text that the program gives (a stored value, the motor sheet's value,
+// the check's rewritten number) into a number field whole: the field's limit
+// is for typing, and a text cut to it would show, check and store another number.
+void ShowWhole(QLineEdit* field, const QString& text) {
+    field->setMaxLength(std::max(kNumberLength, static_cast<int>(text.size())));
+    field->setText(text);
+}
+
 // The quantities and field pictures of the five number fields.
 constexpr core::Quantity kNumberQuantity[5] = {core::kQuantityPower, core::kQuantitySpeed, core::kQuantityLength,
                                                core::kQuantitySpeed, core::kQuantityLength};
@@ -121,7 +136,8 @@ FichaEntrada::FichaEntrada(QWidget* owner) : InputSheet(owner, 9495, 6735) {
     setWindowTitle(DriveSheetCaption(SheetTitle(), adding_, doc.CurrentItemNumber, doc.ItemCount, project::Msg(4110),
                                      project::Msg(4111), project::Msg(4112)));
     for (QLabel* l : findChildren<QLabel*>())
-        if (l->pixmap().isNull() && !l->property("image").toBool() && l != imageProfiles_) l->adjustSize();
+        if (l->pixmap().isNull() && !l->property("image").toBool() && l != imageProfiles_) FitCaption(l);
+    FitColumnsToTexts();
     // 7-8. Layout by the options, then the preparation.
     ApplyFieldIconsLayout();
     ApplyTabLayout(1);
@@ -325,7 +341,11 @@ void FichaEntrada::Build() {
         QLabel* l = label(f, labelName, caption, tag, kFieldLeft, rowTop(row, kMachineRowStep));
         auto* e = new QLineEdit(f);
         e->setObjectName(QStringLiteral("TextDado_%1").arg(index));
-        e->setMaxLength(12);
+        e->setMaxLength(kNumberLength);
+        // A long text shown whole gives way to the typing limit once it fits it again.
+        connect(e, &QLineEdit::textChanged, e, [e](const QString& text) {
+            if (text.size() <= kNumberLength) e->setMaxLength(kNumberLength);
+        });
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Place(e, kFieldLeft, rowTop(row, kMachineRowStep) + 240, 1800, 315);
         e->installEventFilter(this);
@@ -498,7 +518,85 @@ void FichaEntrada::Build() {
     connect(comboEquipType_, &QComboBox::currentIndexChanged, this, &FichaEntrada::EquipTypeChosen);
     connect(checkRatio_, &QCheckBox::toggled, this, &FichaEntrada::RatioClicked);
     connect(SpinnerBox(4), &SpinnerField::ValueChanged, this, &FichaEntrada::TemperatureChanged);
-    checkRatio_->installEventFilter(this);
+    OkButton()->installEventFilter(this);
+}
+
+QStringList FichaEntrada::PossibleEntries(const QComboBox* combo) const {
+    QStringList entries;
+    if (combo == ChoiceCombo(C::Norm)) {
+        for (int institution : {kIso, kDin, kRma})
+            for (const NormEntry& e : NormsOf(institution)) entries << NormText(e);
+    } else if (combo == comboApplication_) {
+        const QString section = QString::fromStdString(std::string(kEquipmentApplicationSection));
+        for (int n = 1; n <= kEquipmentApplicationCount; ++n) entries << gui::Tr(section, n);
+    } else if (combo == comboEquipType_) {
+        for (int n = 1; n <= kEquipmentApplicationCount; ++n) {
+            const QString section = QString::fromStdString(EquipmentTypeSection(n));
+            for (int i = 1; i <= EquipmentTypeCount(n); ++i) entries << gui::Tr(section, i);
+        }
+    } else if (combo == ChoiceCombo(C::MotorKey) || combo == ChoiceCombo(C::EquipKey)) {
+        entries = MotorKeyStandardTexts();
+    } else {
+        for (int i = 0; i < combo->count(); ++i) entries << combo->itemText(i);
+    }
+    return entries;
+}
+
+// The frames of each page stand in two columns. A column whose lists are too
+// narrow for their widest entry, with the font in use and in the language
+// chosen, grows by what is missing: its frames and the controls that reach
+// their right edge widen, the right column moves over, and the pages, the tab
+// strip and the sheet widen with the buttons at the right moving along.
+void FichaEntrada::FitColumnsToTexts() {
+    const int pageCount = 3;
+    auto isLeft = [](const QWidget* frame) { return frame->x() < frame->parentWidget()->width() / 2; };
+    std::vector<ColumnGrowth> shortfalls(pageCount);
+    std::vector<QComboBox*> lists(choices_.begin(), choices_.end());
+    lists.push_back(comboApplication_);
+    lists.push_back(comboEquipType_);
+    for (QComboBox* combo : lists) {
+        auto* frame = qobject_cast<QGroupBox*>(combo->parentWidget());
+        if (!frame) continue;
+        int needed = 0;
+        for (const QString& entry : PossibleEntries(combo)) needed = std::max(needed, ComboWidthFor(combo, entry));
+        for (int p = 1; p <= pageCount; ++p) {
+            if (frame->parentWidget() != Page(p)) continue;
+            ColumnGrowth& s = shortfalls[static_cast<size_t>(p - 1)];
+            int& column = isLeft(frame) ? s.left : s.right;
+            column = std::max(column, needed - combo->width());
+        }
+    }
+    const std::vector<ColumnGrowth> growth = GrowColumns(shortfalls);
+    const int total = growth.front().left + growth.front().right;
+    if (total == 0) return;
+    // A control reaches the right edge when it ends within the designed margin of it.
+    const int margin = gui::PixelsX(240);
+    auto reachesRight = [margin](const QWidget* c, int width) { return c->x() + c->width() >= width - margin; };
+    for (int p = 1; p <= pageCount; ++p) {
+        QWidget* page = Page(p);
+        const ColumnGrowth& g = growth[static_cast<size_t>(p - 1)];
+        for (QObject* o : page->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (!w) continue;
+            auto* frame = qobject_cast<QGroupBox*>(w);
+            if (!frame) {
+                if (reachesRight(w, page->width())) w->move(w->x() + total, w->y());
+                continue;
+            }
+            const bool left = isLeft(frame);
+            const int grow = left ? g.left : g.right;
+            for (QObject* child : frame->children()) {
+                auto* c = qobject_cast<QWidget*>(child);
+                if (c && !c->isWindow() && reachesRight(c, frame->width())) c->resize(c->width() + grow, c->height());
+            }
+            frame->setGeometry(frame->x() + (left ? 0 : g.left), frame->y(), frame->width() + grow, frame->height());
+        }
+        page->resize(page->width() + total, page->height());
+    }
+    TabStrip()->resize(TabStrip()->width() + total, TabStrip()->height());
+    for (QWidget* button : {static_cast<QWidget*>(OkButton()), static_cast<QWidget*>(CancelButton())})
+        button->move(button->x() + total, button->y());
+    setFixedSize(width() + total, height());
 }
 
 // Field icons off: pictures hidden, controls right of the shift moved left by
@@ -697,7 +795,8 @@ void FichaEntrada::SetText(Text t, const QString& text) {
         case T::MotorFeatures: HistoryBox(3)->SetText(text); return;
         case T::EquipApplication: HistoryBox(4)->SetText(text); return;
         case T::EquipTypeText: HistoryBox(5)->SetText(text); return;
-        default: TextBox(t)->setText(text.left(TextBox(t)->maxLength()));
+        case T::MotorModel: textMotorModel_->setText(text.left(textMotorModel_->maxLength())); return;
+        default: ShowWhole(TextBox(t), text);
     }
 }
 
@@ -770,10 +869,10 @@ void FichaEntrada::SetUnitLabels(const QString& power, const QString& speed, con
     const QString labels[5] = {power, speed, length, speed, length};
     for (int i = 0; i < 5; ++i) {
         unitLabels_[static_cast<size_t>(i)]->setText(labels[i]);
-        unitLabels_[static_cast<size_t>(i)]->adjustSize();
+        FitCaption(unitLabels_[static_cast<size_t>(i)]);
     }
     labelTemperatureUnit_->setText(temperature);
-    labelTemperatureUnit_->adjustSize();
+    FitCaption(labelTemperatureUnit_);
 }
 
 void FichaEntrada::ResetOperatingConditions() {
@@ -801,9 +900,9 @@ void FichaEntrada::SetMotorModelText(const QString& text) {
     textMotorModel_->setText(text);
     textMotorModel_->home(false);  // the box shows the start of the text, where the institution is
 }
-void FichaEntrada::SetMotorPowerText(const QString& text) { numbers_[0]->setText(text); }
-void FichaEntrada::SetMotorSpeedText(const QString& text) { numbers_[1]->setText(text); }
-void FichaEntrada::SetMotorShaftText(const QString& text) { numbers_[2]->setText(text); }
+void FichaEntrada::SetMotorPowerText(const QString& text) { ShowWhole(numbers_[0], text); }
+void FichaEntrada::SetMotorSpeedText(const QString& text) { ShowWhole(numbers_[1], text); }
+void FichaEntrada::SetMotorShaftText(const QString& text) { ShowWhole(numbers_[2], text); }
 
 void FichaEntrada::SetMotorKeyStandardText(const QString& text) {
     const int position = ChoiceCombo(C::MotorKey)->findText(text, Qt::MatchExactly);
@@ -830,7 +929,7 @@ void FichaEntrada::InstitutionChosen() {
     norm->blockSignals(true);
     norm->clear();
     for (const NormEntry& e : NormsOf(institution))
-        norm->addItem(QString::fromLatin1(e.designation) + QStringLiteral(" - ") + Lst(e.familyText), e.counterpart);
+        norm->addItem(NormText(e), e.counterpart);
     norm->setCurrentIndex(-1);
     norm->blockSignals(false);
     SetPosition(C::Norm, NormAfterInstitutionChange(counterpart, institution));
@@ -970,14 +1069,15 @@ void FichaEntrada::TemperatureChanged(int value) {
 }
 
 void FichaEntrada::PollutantClicked(int i) {
-    if (i >= 4) {
-        // A click on a clear box marks it; a click on a marked box clears it.
-        const bool wasMarked = PollutantBox(i)->property("marked").toBool();
-        SetPollutant(i, wasMarked ? 0 : 2);
-        PollutantBox(i)->setProperty("marked", !wasMarked);
-        return;
-    }
-    SetPollutant(i, PollutantBox(i)->isChecked() ? 1 : 0);
+    // The box's own state after the click decides, whoever set it before (a
+    // click, a loaded item, the defaults). A click moves a three-state box from
+    // clear to partly checked (marked) and from marked to checked: so for boxes
+    // 4 to 8 a click on a clear box marks it and a click on a marked box clears it.
+    const Qt::CheckState state = PollutantBox(i)->checkState();
+    if (i >= 4)
+        SetPollutant(i, state == Qt::PartiallyChecked ? 2 : 0);
+    else
+        SetPollutant(i, state == Qt::Unchecked ? 0 : 1);
 }
 
 // -- checks, OK, Cancel ---------------------------------------------------------------
@@ -988,7 +1088,7 @@ bool FichaEntrada::ValidateDriveValue(int index) {
     const core::Quantity q = kNumberQuantity[index - 1];
     const RangeLimits limits = DisplayedLimits(index, core::UnitFactor(q));
     const RangeCheck check = CheckDriveValue(field->text().trimmed(), limits);
-    field->setText(check.text);
+    ShowWhole(field, check.text);
     if (check.accepted) return true;
     SelectTab(2);
     if (check.notANumber) {
@@ -1011,9 +1111,15 @@ bool FichaEntrada::ValidateDriveValue(int index) {
 }
 
 bool FichaEntrada::eventFilter(QObject* watched, QEvent* event) {
+    // The press that a failed check took the focus back from (below) does not press OK.
+    if (watched == OkButton()) {
+        const bool swallow = swallowOkPress_ && event->type() == QEvent::MouseButtonPress;
+        if (swallow) swallowOkPress_ = false;
+        return swallow;
+    }
     // The number fields and the model text select their whole text when they get the focus.
-    const bool ownField = watched == textMotorModel_ || std::find(numbers_.begin(), numbers_.end(), watched) != numbers_.end();
-    if (event->type() == QEvent::FocusIn && ownField) static_cast<QLineEdit*>(watched)->selectAll();
+    if (event->type() == QEvent::FocusIn)
+        if (auto* field = qobject_cast<QLineEdit*>(watched)) field->selectAll();
     if (event->type() == QEvent::FocusOut && !validatingValue_) {
         const int index = static_cast<int>(std::find(numbers_.begin(), numbers_.end(), watched) - numbers_.begin()) + 1;
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
@@ -1022,11 +1128,17 @@ bool FichaEntrada::eventFilter(QObject* watched, QEvent* event) {
                             (index == 4 && next == checkRatio_);
         if (index <= 5 && !exempt && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && isVisible()) {
             validatingValue_ = true;
-            // A failed check keeps the focus in the field, so a click on OK that took it away does not happen.
             const bool clickingOk = next == OkButton() && (QApplication::mouseButtons() & Qt::LeftButton);
-            if (!ValidateDriveValue(index) && clickingOk) swallowOkClick_ = true;
+            if (!ValidateDriveValue(index) && clickingOk) {
+                // The focus moved on the press of a click on OK, and that press reaches OK
+                // right after this check. It must not press the button: the check kept the
+                // focus in the field, so the click does not happen. Only that press is
+                // taken; when it never comes, the next turn of the event loop forgets it.
+                swallowOkPress_ = true;
+                QTimer::singleShot(0, this, [this] { swallowOkPress_ = false; });
+            }
             validatingValue_ = false;
-        } else if (watched == textMotorModel_ && ownField) {
+        } else if (watched == textMotorModel_) {
             textMotorModel_->setText(textMotorModel_->text().trimmed());
         }
     }
@@ -1034,10 +1146,6 @@ bool FichaEntrada::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FichaEntrada::Accept() {
-    if (swallowOkClick_) {
-        swallowOkClick_ = false;
-        return;
-    }
     // 1. The spinner fields check what was typed; a corrected text (a limit, or
     // the restored value) is then taken as the value, so the value stored is the value shown.
     for (int i = 1; i <= 4; ++i)

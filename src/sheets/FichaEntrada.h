@@ -110,6 +110,10 @@ public slots:
 
 private:
     void Build();
+    // Every entry a list can hold while the sheet is open (norms of every
+    // institution, types of every application), for its width.
+    QStringList PossibleEntries(const QComboBox* combo) const;
+    void FitColumnsToTexts();
     void ApplyFieldIconsLayout();
     void PrepareDriveSheet();
     void PlaceBeside(QToolBar* bar, QWidget* field, bool narrow = true);
@@ -144,7 +148,7 @@ private:
     int loadedApplication_ = -1;
     bool temperatureWarning_ = false;
     bool validatingValue_ = false;
-    bool swallowOkClick_ = false;  // a check on leaving a field failed as OK was being clicked
+    bool swallowOkPress_ = false;  // a check on leaving a field failed on the press of a click on OK
     int profileList_ = 1;
     QString profileKey_;
 

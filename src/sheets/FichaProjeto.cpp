@@ -148,7 +148,7 @@ FichaProjeto::FichaProjeto(QWidget* owner) : InputSheet(owner, 8295, 5775) {
     gui::TranslateForm(this);
     KeepTitle();
     if (creating_) setWindowTitle(gui::Tr(QStringLiteral("frm"), 20, windowTitle()));
-    for (QLabel* l : findChildren<QLabel*>()) l->adjustSize();
+    for (QLabel* l : findChildren<QLabel*>()) FitCaption(l);
     ApplyTabLayout(11);
     PrepareProjectSheet();
     gui::ShowKeyboardCues(this);

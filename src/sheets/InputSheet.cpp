@@ -6,8 +6,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -29,6 +33,50 @@ int TabIconPixels(int setting) {
     }
 }
 
+std::vector<ColumnGrowth> GrowColumns(const std::vector<ColumnGrowth>& shortfalls) {
+    int widest = 0;
+    for (const ColumnGrowth& s : shortfalls) widest = std::max(widest, std::max(0, s.left) + std::max(0, s.right));
+    std::vector<ColumnGrowth> growth;
+    growth.reserve(shortfalls.size());
+    for (const ColumnGrowth& s : shortfalls) {
+        const int left = std::max(0, s.left), right = std::max(0, s.right);
+        const int spare = widest - left - right;
+        growth.push_back({left + spare / 2, right + spare - spare / 2});
+    }
+    return growth;
+}
+
+int ComboWidthFor(const QComboBox* combo, const QString& text) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.currentText = text;
+    const QSize contents(combo->fontMetrics().horizontalAdvance(text), combo->fontMetrics().height());
+    return combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, combo).width();
+}
+
+void FitCaption(QLabel* label) {
+    // The ink of a last round letter can pass the text's advance by two pixels
+    // at the usual sizes: half an average character leaves it room.
+    label->adjustSize();
+    label->resize(label->width() + label->fontMetrics().averageCharWidth() / 2, label->height());
+}
+
+class InputSheet::KeyPreview final : public QObject {
+public:
+    explicit KeyPreview(InputSheet& sheet) : sheet_(sheet) { qApp->installEventFilter(this); }
+    ~KeyPreview() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || !sheet_.isEnabled()) return false;
+        return static_cast<QWidget*>(watched)->window() == &sheet_ && sheet_.HandleKey(static_cast<QKeyEvent*>(event));
+    }
+
+private:
+    InputSheet& sheet_;
+};
+
 InputSheet::InputSheet(QWidget* owner, int widthTwips, int heightTwips)
     : QDialog(owner ? owner : gui::MainWindow(),
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -36,10 +84,10 @@ InputSheet::InputSheet(QWidget* owner, int widthTwips, int heightTwips)
     setModal(true);
     setFixedSize(gui::PixelsX(widthTwips), gui::PixelsY(heightTwips));
     // The sheet sees every key before the focused control.
-    qApp->installEventFilter(this);
+    keyPreview_ = std::make_unique<KeyPreview>(*this);
 }
 
-InputSheet::~InputSheet() { qApp->removeEventFilter(this); }
+InputSheet::~InputSheet() = default;
 
 void InputSheet::Place(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(gui::PixelsX(left), gui::PixelsY(top), gui::PixelsX(width), gui::PixelsY(height));
@@ -155,14 +203,6 @@ void InputSheet::OpenOnTab(int& remembered, bool newMode) {
     tabStrip_->lower();
     const int tab = OpeningTab(remembered, tabStrip_->count(), newMode);
     SelectTab(tab);
-}
-
-bool InputSheet::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() && isEnabled()) {
-        auto* w = static_cast<QWidget*>(watched);
-        if (w->window() == this && HandleKey(static_cast<QKeyEvent*>(event))) return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 bool InputSheet::HandleKey(QKeyEvent* key) {

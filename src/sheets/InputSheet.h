@@ -11,9 +11,12 @@
 #include <QString>
 
 #include <map>
+#include <memory>
 #include <vector>
 
 class QAction;
+class QComboBox;
+class QLabel;
 class QPushButton;
 class QTabWidget;
 class QToolBar;
@@ -31,6 +34,27 @@ int VerticalSurplus(int pageTop, int clientTop, int gap = 4);
 
 // The icon size of the tabs for the setting 1..3 (16, 24, 32 pixels).
 int TabIconPixels(int setting);
+
+// How much wider (pixels) the left and the right column of frames of a page
+// are made, or must be made at least.
+struct ColumnGrowth {
+    int left = 0;
+    int right = 0;
+    bool operator==(const ColumnGrowth&) const = default;
+};
+// The growth of each page's columns so that each column gains at least its
+// shortfall (a negative shortfall counts as none) and every page grows by the
+// same amount, the largest page's need: a page that needs less shares the rest
+// evenly between its columns (the odd pixel to the right), so that all pages
+// keep one right edge.
+std::vector<ColumnGrowth> GrowColumns(const std::vector<ColumnGrowth>& shortfalls);
+
+// The width a drop-down list needs to show `text` whole, as its style draws it.
+int ComboWidthFor(const QComboBox* combo, const QString& text);
+
+// Sizes a caption to its text, with room for a last letter whose ink reaches
+// past the text's advance (a round "e" would otherwise lose its right stroke).
+void FitCaption(QLabel* label);
 
 class InputSheet : public QDialog {
     Q_OBJECT
@@ -86,11 +110,15 @@ protected:
     // Places a control (twips).
     static void Place(QWidget* w, int left, int top, int width, int height);
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
+    class KeyPreview;
     void ShowPages();
     bool HandleKey(QKeyEvent* key);
+
+    // Hands the keys of the sheet's own controls to it before they reach the
+    // control. A filter of its own, so that the filters a sheet puts on single
+    // controls see their events once.
+    std::unique_ptr<KeyPreview> keyPreview_;
 
     QTabWidget* tabStrip_ = nullptr;
     std::vector<TabDef> tabs_;

@@ -10,6 +10,7 @@
 #include "platform/testing/Fakes.h"
 #include "project/ProjectDocument.h"
 #include "project/RecordStore.h"
+#include "sheets/FichaEntrada.h"
 #include "sheets/SheetMessages.h"
 #include "sheets/SheetState.h"
 
@@ -99,6 +100,15 @@ protected:
     void TearDown() override {
         QLocale::setDefault(QLocale::c());
         SheetTest::TearDown();
+    }
+
+    // The number fields a user must fill before OK.
+    static void FillNumbers(FichaEntrada& s) {
+        using T = DriveSheetControls::Text;
+        s.SetText(T::Power, QStringLiteral("7.5"));
+        s.SetText(T::MotorSpeed, QStringLiteral("1750"));
+        s.SetText(T::MotorShaft, QStringLiteral("38"));
+        s.SetText(T::EquipShaft, QStringLiteral("50"));
     }
 };
 

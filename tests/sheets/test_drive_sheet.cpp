@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolBar>
 
 #include <cmath>
@@ -36,15 +37,6 @@ namespace f = project::field;
 
 class DriveSheetTest : public DriveSheetTestBase {
 protected:
-
-    // The number fields a user must fill before OK.
-    static void FillNumbers(FichaEntrada& s) {
-        s.SetText(T::Power, QStringLiteral("7.5"));
-        s.SetText(T::MotorSpeed, QStringLiteral("1750"));
-        s.SetText(T::MotorShaft, QStringLiteral("38"));
-        s.SetText(T::EquipShaft, QStringLiteral("50"));
-    }
-
     // Adds one item through the sheet with the given set-up; returns the row's values.
     project::ItemValues AddItem(const std::function<void(FichaEntrada&)>& setUp = {}) {
         project::Document().AddingItem = true;
@@ -309,6 +301,9 @@ TEST_F(DriveSheetTest, DamagedStoredValuesLoadWithoutACrashAndKeepTheDefaults) {
         {"machine type 500", f::EquipTipoN, 500, [](FichaEntrada& s) { EXPECT_EQ(s.EquipTypeNumber(), 8); }},
         {"99 days", f::Dias, 99, [](FichaEntrada& s) { EXPECT_EQ(s.Spinner(1), 5); }},
         {"temperature far below the limit", f::Temperatura, -300.0, [](FichaEntrada& s) { EXPECT_EQ(s.Spinner(4), 25); }},
+        {"temperature beyond any whole number", f::Temperatura, 1e10, [](FichaEntrada& s) { EXPECT_EQ(s.Spinner(4), 25); }},
+        {"temperature below any whole number", f::Temperatura, -1e10, [](FichaEntrada& s) { EXPECT_EQ(s.Spinner(4), 25); }},
+        {"temperature of 1e308", f::Temperatura, 1e308, [](FichaEntrada& s) { EXPECT_EQ(s.Spinner(4), 25); }},
         {"pollutant digits that are no digits", f::Poluentes, QStringLiteral("x9z"),
          [](FichaEntrada& s) { for (int i = 1; i <= 8; ++i) EXPECT_EQ(s.Pollutant(i), 0); }},
         {"a start type of 0", f::PartidaTipo, 0, [](FichaEntrada& s) { EXPECT_EQ(s.Position(C::StartType), 1); }},
@@ -323,6 +318,65 @@ TEST_F(DriveSheetTest, DamagedStoredValuesLoadWithoutACrashAndKeepTheDefaults) {
         c.check(s);
         EXPECT_FALSE(HasFailure()) << c.name;
     }
+}
+
+// A stored number may need more characters than a user may type (12): it is
+// shown whole, so that OK checks and stores the number that was stored.
+TEST_F(DriveSheetTest, StoredNumbersLongerThanTheTypingLimitAreShownAndCheckedWhole) {
+    struct Case {
+        const char* name;
+        const char* units;  // UnidadesMedida
+        int field;
+        T text;
+        double stored;
+        const char* shown;
+        const char* afterOk;  // the field after OK's check
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"a tiny driver shaft", "1111111111", f::MotorEixo, T::MotorShaft, 1.2345678901e-5, "1.2345678901E-05", "6", false},
+        {"a huge driven shaft", "1111111111", f::EquipEixo, T::EquipShaft, 1.2345678901e17, "1.2345678901E+17", "500", false},
+        {"a tiny power", "1111111111", f::MotorPotencia, T::Power, 1.2345678901e-5, "1.2345678901E-05", "0.001", false},
+        {"a huge speed", "1111111111", f::MotorRotacao, T::MotorSpeed, 4.5e200, "4.5E+200", "15000", false},
+        {"a power in range with eleven digits", "1111111111", f::MotorPotencia, T::Power, 0.0012345678901,
+         "0.0012345678901", "0.0012345678901", true},
+        {"a shaft in inches with eleven digits", "2111111111", f::MotorEixo, T::MotorShaft, 0.39370079741 * 25.4,
+         "0.39370079741", "0.39370079741", true},
+        {"a speed beyond a double in rad/min", "1111211111", f::MotorRotacao, T::MotorSpeed, 1e308, "", "0", false},
+    };
+    for (const Case& c : cases) {
+        project::WorkingDatabase().DeleteAllRows();
+        project::RefreshItemCount();
+        core::AppSettings().UnidadesMedida = QStringLiteral("1111111111");
+        AddItem();
+        WriteField(c.field, c.stored);
+        core::AppSettings().UnidadesMedida = QString::fromLatin1(c.units);
+        const project::ItemValues before = Row(1);
+        project::Document().AddingItem = false;
+        FichaEntrada s;
+        s.show();
+        EXPECT_EQ(s.GetText(c.text), QString::fromLatin1(c.shown)) << c.name;
+        shown.clear();
+        s.OkButton()->click();
+        EXPECT_EQ(s.GetText(c.text), QString::fromLatin1(c.afterOk)) << c.name;
+        EXPECT_EQ(s.EntryAccepted(), c.accepted) << c.name;
+        if (c.accepted) {
+            EXPECT_DOUBLE_EQ(Row(1)[c.field].toDouble(), c.stored) << c.name << ": the value stored is the value loaded";
+        } else {
+            EXPECT_EQ(Row(1), before) << c.name << ": nothing stored";
+            EXPECT_EQ(s.SelectedTab(), 2) << c.name;
+        }
+    }
+    // Once the text fits the typing limit again, typing is held to it.
+    core::AppSettings().UnidadesMedida = QStringLiteral("1111111111");
+    project::Document().AddingItem = true;
+    FichaEntrada s;
+    s.SetText(T::MotorShaft, QStringLiteral("1.2345678901E-05"));
+    s.SetText(T::MotorShaft, QStringLiteral("6"));
+    QLineEdit* shaft = s.TextBox(T::MotorShaft);
+    shaft->selectAll();
+    QTest::keyClicks(shaft, QStringLiteral("12345678901234567"));
+    EXPECT_EQ(shaft->text(), QStringLiteral("123456789012"));
 }
 
 TEST_F(DriveSheetTest, AFailedStoreLeavesTheRowAsItWasAndTheSheetOpen) {
@@ -444,19 +498,26 @@ TEST_F(DriveSheetTest, LoadingNeverBeeps) {
 }
 
 TEST_F(DriveSheetTest, TheProfilePictureComesFromTheListThatSuitsItsWidth) {
-    {
-        FichaEntrada s;
-        EXPECT_EQ(s.ProfileList(), 1);
-        EXPECT_EQ(s.ProfilePicture()->pixmap().width(), 324);
-    }
+    // The sheet as designed may grow to fit its texts with the font in use
+    // (see the text width tests); the field-icon shift comes on top of that.
+    FichaEntrada wide;
+    const int grown = wide.width() - 9495 / 15;
+    EXPECT_GE(grown, 0);
+    EXPECT_EQ(wide.ProfileList(), ProfilePictureList(wide.ProfilePicture()->width()));
+    EXPECT_EQ(wide.ProfileList(), 1) << "324-pixel pictures in the box as designed, or wider";
+    EXPECT_EQ(wide.ProfilePicture()->pixmap().width(), 324);
+    EXPECT_EQ(wide.OkButton()->x(), 7080 / 15 + grown);
+    EXPECT_EQ(wide.CancelButton()->x(), 8280 / 15 + grown);
+    EXPECT_EQ(wide.DefaultsButton()->x(), (4560 + 4455 - 1095) / 15 + grown);
     core::AppSettings().CamposComIcones = false;
     FichaEntrada narrow;
-    EXPECT_EQ(narrow.ProfileList(), 2);
-    EXPECT_EQ(narrow.ProfilePicture()->pixmap().width(), 284);
-    EXPECT_EQ(narrow.width(), (9495 - 1200) / 15) << "narrower by twice the field-icon shift";
-    EXPECT_EQ(narrow.OkButton()->x(), (7080 - 1200) / 15);
-    EXPECT_EQ(narrow.CancelButton()->x(), (8280 - 1200) / 15);
-    EXPECT_EQ(narrow.DefaultsButton()->x(), (4560 + 4455 - 1095 - 1200) / 15);
+    EXPECT_EQ(narrow.ProfilePicture()->width(), wide.ProfilePicture()->width() - 600 / 15) << "narrower by the shift";
+    EXPECT_EQ(narrow.ProfileList(), ProfilePictureList(narrow.ProfilePicture()->width()));
+    EXPECT_EQ(narrow.ProfilePicture()->pixmap().width(), narrow.ProfileList() == 1 ? 324 : 284);
+    EXPECT_EQ(narrow.width(), wide.width() - 1200 / 15) << "narrower by twice the field-icon shift";
+    EXPECT_EQ(narrow.OkButton()->x(), wide.OkButton()->x() - 1200 / 15);
+    EXPECT_EQ(narrow.CancelButton()->x(), wide.CancelButton()->x() - 1200 / 15);
+    EXPECT_EQ(narrow.DefaultsButton()->x(), wide.DefaultsButton()->x() - 1200 / 15);
     EXPECT_EQ(narrow.HelpToolbar()->x(), 120 / 15) << "the help button stays";
     EXPECT_FALSE(narrow.Image(QStringLiteral("ImageTAG"))->isVisibleTo(&narrow));
     EXPECT_TRUE(narrow.ProfilePicture()->isVisibleTo(&narrow));

@@ -115,9 +115,34 @@ TEST(DriveSheetRules, StoredValuesAreShownInTheUsersUnits) {
     EXPECT_EQ(ShownTemperature(25, 2), 77);
     EXPECT_EQ(ShownTemperature(37.7777777778, 2), 100);
     EXPECT_EQ(ShownTemperature(24.5, 1), 24) << "halves to even";
+    EXPECT_EQ(ShownNumber(1.2345678901e-5, 1), QStringLiteral("1.2345678901E-05")) << "whole, with its exponent";
+    EXPECT_EQ(ShownNumber(1e308, 6.28318530717958), QString()) << "beyond a double in the unit: no value";
     EXPECT_NEAR(StoredTemperature(77, 2), 25, 1e-12);
     EXPECT_NEAR(StoredTemperature(100, 2), 37.7777777777778, 1e-9);
     EXPECT_EQ(TemperatureLimits(2), (std::pair<int, int>{-31, 140}));
+}
+
+// A stored temperature that no whole number holds gives nothing (the spinner
+// keeps its default); it is never converted to an int.
+TEST(DriveSheetRules, TemperaturesBeyondAnyWholeNumberAreNotShown) {
+    struct Case {
+        const char* name;
+        double celsius;
+        int unit;
+        std::optional<int> shown;
+    };
+    const Case cases[] = {
+        {"1E+10 Celsius", 1e10, 1, std::nullopt},
+        {"-1E+10 Celsius", -1e10, 1, std::nullopt},
+        {"1E+10 in Fahrenheit", 1e10, 2, std::nullopt},
+        {"1e308 in Fahrenheit overflows", 1e308, 2, std::nullopt},
+        {"-1e308 Celsius", -1e308, 1, std::nullopt},
+        {"just above the largest int", 2147483648.0, 1, std::nullopt},
+        {"the largest int", 2147483647.0, 1, 2147483647},
+        {"the smallest int", -2147483648.0, 1, -2147483647 - 1},
+        {"an ordinary value", 31.5, 1, 32},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ShownTemperature(c.celsius, c.unit), c.shown) << c.name;
 }
 
 }  // namespace

@@ -24,13 +24,29 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <functional>
+
 namespace torqa::sheets::testing {
 namespace {
 
 using C = DriveSheetControls::Choice;
 using T = DriveSheetControls::Text;
 
-using DriveTabsTest = DriveSheetTestBase;
+class DriveTabsTest : public DriveSheetTestBase {
+protected:
+    // A new item's sheet, shown on its motor tab, with the driver speed above
+    // its range typed and the focus in it. Returns the speed field.
+    static QLineEdit* TypeASpeedOutOfRange(FichaEntrada& s) {
+        s.show();
+        QApplication::setActiveWindow(&s);
+        FillNumbers(s);
+        s.SelectTab(2);
+        QLineEdit* speed = s.TextBox(T::MotorSpeed);
+        speed->setFocus();
+        speed->setText(QStringLiteral("99999"));
+        return speed;
+    }
+};
 
 TEST_F(DriveTabsTest, DriverSourceSwitchesTheControlsAndForcesTheLoadClass) {
     FichaEntrada s;
@@ -153,16 +169,7 @@ TEST_F(DriveTabsTest, LeavingTheDrivenSpeedForTheRatioBoxChecksNothing) {
 TEST_F(DriveTabsTest, AClickOnOkThatFailsTheFieldBeingLeftStoresNothing) {
     project::Document().AddingItem = true;
     FichaEntrada s;
-    s.show();
-    QApplication::setActiveWindow(&s);
-    s.SetText(T::Power, QStringLiteral("7.5"));
-    s.SetText(T::MotorSpeed, QStringLiteral("1750"));
-    s.SetText(T::MotorShaft, QStringLiteral("38"));
-    s.SetText(T::EquipShaft, QStringLiteral("50"));
-    s.SelectTab(2);
-    QLineEdit* speed = s.TextBox(T::MotorSpeed);
-    speed->setFocus();
-    speed->setText(QStringLiteral("99999"));
+    QLineEdit* speed = TypeASpeedOutOfRange(s);
     QTest::mouseClick(s.OkButton(), Qt::LeftButton);
     EXPECT_EQ(shown.size(), 1u) << "the range message, once";
     EXPECT_EQ(speed->text(), QStringLiteral("15000"));
@@ -173,6 +180,77 @@ TEST_F(DriveTabsTest, AClickOnOkThatFailsTheFieldBeingLeftStoresNothing) {
     QTest::mouseClick(s.OkButton(), Qt::LeftButton);
     EXPECT_TRUE(s.EntryAccepted());
     EXPECT_EQ(project::Document().ItemCount, 1);
+}
+
+// In the program the range message is a modal box: the release of the click
+// on OK whose press raised it lands in that box, never on OK.
+TEST_F(DriveTabsTest, AfterARangeMessageRaisedByClickingOkTheNextOkIsNotLost) {
+    struct Case {
+        const char* name;
+        bool byEnter;  // the next OK by the Enter key, else by a click
+    };
+    for (const Case c : {Case{"the next click", false}, Case{"Enter", true}}) {
+        project::WorkingDatabase().DeleteAllRows();
+        project::RefreshItemCount();
+        project::Document().AddingItem = true;
+        FichaEntrada s;
+        QLineEdit* speed = TypeASpeedOutOfRange(s);
+        QWidget messageBox;
+        shown.clear();
+        SetSheetMessageHook([&](const SheetMessage& m) {
+            shown.push_back(m);
+            QTest::mouseRelease(&messageBox, Qt::LeftButton);
+        });
+        QTest::mousePress(s.OkButton(), Qt::LeftButton);
+        SetSheetMessageHook([this](const SheetMessage& m) { shown.push_back(m); });
+        ASSERT_EQ(shown.size(), 1u) << c.name;
+        EXPECT_EQ(speed->text(), QStringLiteral("15000")) << c.name;
+        EXPECT_TRUE(speed->hasFocus()) << c.name;
+        EXPECT_EQ(project::Document().ItemCount, 0) << c.name;
+
+        if (c.byEnter)
+            QTest::keyClick(speed, Qt::Key_Return);
+        else
+            QTest::mouseClick(s.OkButton(), Qt::LeftButton);
+        EXPECT_TRUE(s.EntryAccepted()) << c.name;
+        EXPECT_EQ(project::Document().ItemCount, 1) << c.name;
+        EXPECT_EQ(shown.size(), 1u) << c.name;
+    }
+}
+
+// One leave, one check: letters give the beep alone, a zero or a number out of
+// range the message alone, once; the field keeps the focus.
+TEST_F(DriveTabsTest, EachFailedLeaveIsCheckedOnce) {
+    struct Case {
+        const char* name;
+        const char* typed;
+        const char* after;
+        int beeps;
+        size_t messages;
+    };
+    const Case cases[] = {
+        {"letters", "xyz", "0", 1, 0},
+        {"an empty field", "", "0", 1, 0},
+        {"zero", "0", "0", 0, 1},
+        {"below the range", "3", "6", 0, 1},
+        {"above the range", "800", "500", 0, 1},
+    };
+    for (const Case& c : cases) {
+        FichaEntrada s;
+        s.show();
+        QApplication::setActiveWindow(&s);
+        s.SelectTab(2);
+        QLineEdit* shaft = s.TextBox(T::MotorShaft);
+        shaft->setFocus();
+        shaft->setText(QString::fromLatin1(c.typed));
+        beeper.beeps.clear();
+        shown.clear();
+        s.TextBox(T::EquipShaft)->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(shaft->text(), QString::fromLatin1(c.after)) << c.name;
+        EXPECT_EQ(PlainBeeps(), c.beeps) << c.name;
+        EXPECT_EQ(shown.size(), c.messages) << c.name;
+        EXPECT_TRUE(shaft->hasFocus()) << c.name;
+    }
 }
 
 struct RangeCase {
@@ -350,6 +428,54 @@ TEST_F(DriveTabsTest, PollutantsFourToEightAreMarkedAndWarn) {
     EXPECT_EQ(s.Pollutant(7), 2) << "a stored 1 for boxes 4 to 8 becomes marked";
 }
 
+// A click on a box 4 to 8 marks a clear box and clears a marked one, whatever
+// set the box before: a click, the Defaults button, a loaded item or the program.
+TEST_F(DriveTabsTest, APollutantBoxAnswersTheClickByItsOwnState) {
+    // An item with solvents marked, to load.
+    project::Document().AddingItem = true;
+    {
+        FichaEntrada adding;
+        FillNumbers(adding);
+        adding.SetPollutant(5, 2);
+        adding.OkButton()->click();
+        ASSERT_TRUE(adding.EntryAccepted());
+    }
+    struct Case {
+        const char* name;
+        int box;
+        std::function<void(FichaEntrada&)> before;
+        int afterClick;
+    };
+    const Case cases[] = {
+        {"clicked, then Defaults", 4,
+         [](FichaEntrada& s) {
+             s.PollutantBox(4)->click();
+             s.DefaultsButton()->click();
+         },
+         2},
+        {"marked by the loaded item", 5, [](FichaEntrada&) {}, 0},
+        {"marked by the program", 6, [](FichaEntrada& s) { s.SetPollutant(6, 2); }, 0},
+        {"clicked twice", 7,
+         [](FichaEntrada& s) {
+             s.PollutantBox(7)->click();
+             s.PollutantBox(7)->click();
+         },
+         2},
+    };
+    for (const Case& c : cases) {
+        project::Document().AddingItem = false;
+        project::Document().CurrentItemNumber = 1;
+        FichaEntrada s;
+        s.show();
+        s.SelectTab(3);
+        c.before(s);
+        s.PollutantBox(c.box)->click();
+        EXPECT_EQ(s.Pollutant(c.box), c.afterClick) << c.name;
+        EXPECT_EQ(s.InfoButton(QStringLiteral("ToolbarPoluentes"), 2)->isVisible(), s.Pollutant(5) == 2 || c.afterClick == 2)
+            << c.name;
+    }
+}
+
 TEST_F(DriveTabsTest, TheDefaultButtonRestoresTheOperatingConditions) {
     FichaEntrada s;
     s.show();
@@ -379,10 +505,7 @@ TEST_F(DriveTabsTest, OkPutsTheCorrectedSpinnerValuesInPlaceBeforeStoring) {
     project::Document().AddingItem = true;
     FichaEntrada s;
     s.show();
-    s.SetText(T::Power, QStringLiteral("7.5"));
-    s.SetText(T::MotorSpeed, QStringLiteral("1750"));
-    s.SetText(T::MotorShaft, QStringLiteral("38"));
-    s.SetText(T::EquipShaft, QStringLiteral("50"));
+    FillNumbers(s);
     s.SpinnerBox(1)->Edit()->setText(QStringLiteral("x"));   // restored: 5
     s.SpinnerBox(2)->Edit()->setText(QStringLiteral("30"));  // clamped: 24
     s.OkButton()->click();
