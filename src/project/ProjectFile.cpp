@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 
 #include <array>
 #include <cerrno>
@@ -351,16 +350,6 @@ std::int32_t DayNumberFromText(const QString& text) {
     return static_cast<std::int32_t>(d);
 }
 
-// The error number and description of a failed file write.
-std::pair<int, QString> FileErrorOf(const QFileDevice& file) {
-    switch (file.error()) {
-    case QFileDevice::PermissionsError: return {70, file.errorString()};
-    case QFileDevice::WriteError:
-    case QFileDevice::ResourceError: return {57, file.errorString()};
-    default: return {core::FileError::kPathFileAccess, file.errorString()};
-    }
-}
-
 // True when a project is open that a rejected file leaves as it was: one with a
 // file, items or changes (not the empty, untitled project of a fresh start).
 bool AProjectIsOpen() {
@@ -368,14 +357,14 @@ bool AProjectIsOpen() {
     return !doc.ProjectPath.isEmpty() || doc.ProjectModified || doc.ItemCount > 0;
 }
 
-// Why a file could not be read: no permission, or the system's own reason.
-QString UnreadableCause(const QFile& file) {
+// Why a file could not be read: no permission, or the cause the system gives.
+QString UnreadableCause(const QFile& file, int systemError) {
     // Qt reports a refused open as a general open error; the system tells the cause.
     const QByteArray path = QFile::encodeName(file.fileName());
     if (file.error() == QFileDevice::PermissionsError ||
         (::faccessat(AT_FDCWD, path.constData(), R_OK, AT_EACCESS) != 0 && errno == EACCES))
         return Msg(1025);
-    return Msg(1026) + QLatin1Char('\r') + file.errorString();
+    return Msg(1026) + QLatin1Char('\r') + core::FileErrorOf(file, systemError, true).description();
 }
 
 // "msg" 1022, the path and the cause; when a project is open, that it stays as it was.
@@ -606,12 +595,9 @@ bool SaveProject(const QString& path) {
     const QByteArray bytes = ComposeProjectFile(doc.ProjectInfo, items);
 
     // The old file is replaced only once the new one is complete on disk.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        const auto [number, description] = FileErrorOf(file);
-        file.cancelWriting();
+    if (const auto failure = core::WriteWholeFile(path, bytes)) {
         busy.End();
-        ShowFileError(1033, path, number, description);
+        ShowFileError(1033, path, failure->number(), failure->description());
         return false;
     }
 
@@ -638,15 +624,19 @@ bool OpenProject(const QString& path) {
         // Every message box waits until the window is enabled and the pointer restored.
         BusyScope busy;
         QFile file(path);
+        errno = 0;
         if (!file.open(QIODevice::ReadOnly)) {
+            const int cause = errno;
             busy.End();
-            ShowRejected(path, UnreadableCause(file));
+            ShowRejected(path, UnreadableCause(file, cause));
             return false;
         }
+        errno = 0;
         const QByteArray bytes = file.readAll();
         if (file.error() != QFileDevice::NoError) {
+            const int cause = errno;
             busy.End();
-            ShowRejected(path, UnreadableCause(file));
+            ShowRejected(path, UnreadableCause(file, cause));
             return false;
         }
         read = ParseProjectFile(bytes);

@@ -5,6 +5,7 @@
 #include "core/SystemFacts.h"
 #include "engineering/EquipmentCatalogue.h"
 #include "project/ProjectFile.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDate>
 #include <QDir>
@@ -512,7 +513,7 @@ TEST_F(ProjectFileTest, ARejectedFileNamesItsCause) {
         {"N 10001", WriteFile(QStringLiteral("n10001.tqa"), file("10001")), T(1028).replace(QStringLiteral("%1"), QStringLiteral("10001"))},
         {"N 20000", WriteFile(QStringLiteral("n20000.tqa"), file("20000")), T(1028).replace(QStringLiteral("%1"), QStringLiteral("20000"))},
         {"no permission", unreadable, T(1025)},
-        {"missing", missing, T(1026) + QStringLiteral("\rNo such file or directory")},
+        {"missing", missing, T(1026) + QLatin1Char('\r') + T(74053)},
         {"not a project file", WriteFile(QStringLiteral("text.tqa"), "just text"), T(1023)},
     };
     for (const bool projectOpen : {true, false}) {
@@ -800,8 +801,8 @@ TEST_F(ProjectFileTest, SaveIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
     const auto& m = messages.shown[0];
     EXPECT_EQ(m.title, T(1010));
     EXPECT_EQ(m.icon, platform::MessageIcon::Error);
-    EXPECT_TRUE(m.text.startsWith(T(1033) + QLatin1Char('\r') + path + QStringLiteral("\r\r") + T(1009) + QStringLiteral(": ")))
-        << m.text.toStdString();
+    EXPECT_EQ(m.text, T(1033) + QLatin1Char('\r') + path + QStringLiteral("\r\r") + T(1009) + QStringLiteral(": 70\r") + T(74070))
+        << "permission denied, said so; " << m.text.toStdString();
     EXPECT_EQ(ReadBytes(path), old) << "the old file is intact";
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), entriesBefore) << "no file left behind";
     EXPECT_EQ(Document().ProjectPath, Path(QStringLiteral("elsewhere.tqa")));
@@ -814,8 +815,39 @@ TEST_F(ProjectFileTest, SaveIntoAMissingFolderFails) {
     const QString path = Path(QStringLiteral("no such folder/p.tqa"));
     EXPECT_FALSE(SaveProject(path));
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_TRUE(messages.shown[0].text.startsWith(T(1033) + QLatin1Char('\r') + path));
+    EXPECT_EQ(messages.shown[0].text,
+              T(1033) + QLatin1Char('\r') + path + QStringLiteral("\r\r") + T(1009) + QStringLiteral(": 76\r") + T(74076));
     EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+// A disk that fills up while the file is written (simulated by a limit on the
+// size of the files this process may write): the save fails with its real
+// cause, whether the project is small or large, and the old file stays whole.
+TEST_F(ProjectFileTest, ASaveCutShortReportsItsCauseAndKeepsTheOldFile) {
+    struct Case { const char* what; int items; } cases[] = {{"a small project", 1}, {"a large project", 60}};
+    for (const Case& c : cases) {
+        SetUp();
+        FillStore(std::vector<ItemValues>(static_cast<std::size_t>(c.items), FullItem()));
+        const QString path = Path(QStringLiteral("full.tqa"));
+        ASSERT_TRUE(WriteBytes(path, QByteArray("the old file\r\n")));
+        const QByteArray old = ReadBytes(path);
+        Document().ProjectModified = true;
+        messages.shown.clear();
+        bool saved;
+        {
+            torqa::testing::FileSizeLimit limit(200);
+            saved = SaveProject(path);
+        }
+        EXPECT_FALSE(saved) << c.what;
+        EXPECT_EQ(ReadBytes(path), old) << c.what << ": the old file is intact";
+        EXPECT_TRUE(Document().ProjectModified) << c.what;
+        ASSERT_EQ(messages.shown.size(), 1u) << c.what;
+        EXPECT_EQ(messages.shown[0].text, T(1033) + QLatin1Char('\r') + path + QStringLiteral("\r\r") + T(1009) +
+                                               QStringLiteral(": 75\r") + T(74075) + QStringLiteral(" (File too large)"))
+            << c.what << ": " << messages.shown[0].text.toStdString();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("full.tqa")})
+            << c.what << ": no file left behind";
+    }
 }
 
 TEST_F(ProjectFileTest, NewProjectIsEmptyUntitledAndDatedToday) {
