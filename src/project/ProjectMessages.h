@@ -5,6 +5,7 @@
 // A line break inside a message is the single carriage return.
 
 #include <QString>
+#include <QStringList>
 
 namespace torqa {
 class CalculationError;
@@ -14,6 +15,13 @@ namespace torqa::project {
 
 // Text `key` of section "msg" of the language file in use.
 QString Msg(int key);
+// The same with "%1" to "%9" replaced by `arguments` in one pass (an argument
+// that holds "%2" stays as it is).
+QString Msg(int key, const QStringList& arguments);
+
+// The caption of the item field at `position` (1 to 46) as the drive data sheet
+// shows it ("Driver - Load Character").
+QString FieldCaption(int position);
 
 // "msg" 1009, ": ", the number, a line break and the description.
 QString ErrorDetails(int number, const QString& description);
