@@ -34,7 +34,20 @@ void ShowErrorBox(const QString& text) {
     platform::CurrentMessageService().Show(m);
 }
 
+namespace {
+bool gCalculationErrorsQuiet = false;
+}  // namespace
+
+QuietCalculationErrors::QuietCalculationErrors(bool quiet) : previous_(gCalculationErrorsQuiet) {
+    gCalculationErrorsQuiet = gCalculationErrorsQuiet || quiet;
+}
+
+QuietCalculationErrors::~QuietCalculationErrors() { gCalculationErrorsQuiet = previous_; }
+
+bool CalculationErrorsQuiet() { return gCalculationErrorsQuiet; }
+
 void ShowCalculationError(const CalculationError& error) {
+    if (CalculationErrorsQuiet()) return;
     ShowErrorBox(ErrorDetails(error.number(), QString::fromStdString(error.description())));
 }
 

@@ -52,4 +52,21 @@ private:
 // runs is shown in the standard error box instead of reaching the caller.
 void ShowCurrentItem();
 
+// While it lives with `quiet` true, an error of the calculation is not put in a
+// box: the page and its status panel still show it. The open of an incomplete
+// file uses it for the first look at an item its warning has just named, so
+// that what the item lacks is said once.
+class QuietCalculationErrors {
+public:
+    explicit QuietCalculationErrors(bool quiet);
+    ~QuietCalculationErrors();
+    QuietCalculationErrors(const QuietCalculationErrors&) = delete;
+    QuietCalculationErrors& operator=(const QuietCalculationErrors&) = delete;
+
+private:
+    bool previous_;
+};
+// True while calculation errors are not put in a box.
+bool CalculationErrorsQuiet();
+
 }  // namespace torqa::project

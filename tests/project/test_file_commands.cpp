@@ -5,6 +5,7 @@
 #include "core/SystemFacts.h"
 #include "project/FileCommands.h"
 #include "project/ProjectFile.h"
+#include "support/WholeItem.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,8 +89,8 @@ protected:
 
     // Writes a project file with `items` tagged items, without touching the document.
     QString MakeProjectFile(const QString& name, int items) {
-        std::vector<ItemValues> rows(static_cast<std::size_t>(items));
-        for (int i = 0; i < items; ++i) rows[static_cast<std::size_t>(i)][field::Tag] = QStringLiteral("%1 #%2").arg(name).arg(i + 1);
+        std::vector<ItemValues> rows;
+        for (int i = 0; i < items; ++i) rows.push_back(torqa::testing::WholeItem(QStringLiteral("%1 #%2").arg(name).arg(i + 1)));
         ProjectInfo info;
         info.Title = name;
         const QString path = PathOf(name);
