@@ -14,6 +14,7 @@
 #include "project/ProjectMessages.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -404,6 +405,17 @@ constexpr int kCompleteTheItems = 74104;
 constexpr int kMoreItems = 74105;               // %1 how many more
 constexpr int kBadValuePlace = 74106;           // %1 item, %2 field caption, %3 key, %4 value
 
+// The name of a copy a killed save left: the project's name, ".", and the six
+// letters the atomic save puts in its temporary name.
+bool IsSaveCopyName(const QString& name, const QString& prefix) {
+    if (name.size() != prefix.size() + 6 || !name.startsWith(prefix)) return false;
+    for (qsizetype i = prefix.size(); i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        if (!((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))) return false;
+    }
+    return true;
+}
+
 QString UntitledName() {
     const QString name = core::Translate(QStringLiteral("lbl"), 211100, QString(), true);
     return name.size() <= 1 ? QStringLiteral("Untitled") : name;
@@ -694,6 +706,27 @@ QString IncompleteFileText(const QString& path, const std::vector<IncompleteItem
     return text + QStringLiteral("\r\r") + Msg(kCompleteTheItems);
 }
 
+int RemoveStaleSaveCopies(const QString& projectPath) {
+    if (projectPath.isEmpty()) return 0;
+    // The copies lie beside the file the save writes: a link's target.
+    QStringList places{QFileInfo(projectPath).absoluteFilePath()};
+    const QString target = QFileInfo(projectPath).canonicalFilePath();
+    if (!target.isEmpty() && !places.contains(target)) places << target;
+    int removed = 0;
+    for (const QString& place : places) {
+        const QFileInfo project(place);
+        const QString prefix = project.fileName() + QLatin1Char('.');
+        const QDir folder = project.absoluteDir();
+        for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            if (!IsSaveCopyName(name, prefix)) continue;
+            const QFileInfo copy(folder.filePath(name));
+            if (copy.isSymLink() || !copy.isFile() || copy.ownerId() != ::geteuid()) continue;
+            if (QFile::remove(copy.filePath())) ++removed;
+        }
+    }
+    return removed;
+}
+
 bool SaveProject(const QString& path) {
     BusyScope busy;
     ProjectDocument& doc = Document();
@@ -711,6 +744,7 @@ bool SaveProject(const QString& path) {
     }
     const QByteArray bytes = ComposeProjectFile(doc.ProjectInfo, items);
 
+    RemoveStaleSaveCopies(path);
     // The old file is replaced only once the new one is complete on disk.
     if (const auto failure = core::WriteWholeFile(path, bytes)) {
         busy.End();
@@ -807,6 +841,7 @@ bool OpenProject(const QString& path) {
         doc.ProjectTitle = QFileInfo(path).fileName();
         doc.ProjectModified = false;
     }
+    RemoveStaleSaveCopies(path);
     // What the file lacks is said once, now, before its first item is shown.
     if (!read.incomplete.empty()) {
         platform::SystemMessage m;

@@ -38,23 +38,32 @@ inline constexpr int kLargeFileBytes = 64000;
 // AtualizarMenuBarras. On failure shows "msg" 1033 with the path and the error
 // (its real cause: a full disk, a folder that may not be written, ...),
 // changes nothing in the document and leaves the old file as it was. The
-// cursor is back on the current item afterwards.
+// cursor is back on the current item afterwards. Complete copies left beside
+// the file by an earlier save that was killed before its last step are removed
+// first (RemoveStaleSaveCopies).
 bool SaveProject(const QString& path);
 
 // Replaces the document by the project in `path`. A file that is not a project
 // file (Software, ArquivoBuild or N wrong) is rejected with "msg" 1022 and 1023,
 // an unreadable one with 1022 and its cause (1025 no permission, else 1026 and
-// the system's reason), one whose N is below 0 or above 10,000 with 1022 and
-// 1028; "msg" 1024 follows when a project is open. A project file with a value that its field
-// cannot take fails with "msg" 1032 and the error. Either way the document stays
-// as it was and the result is false.
+// the cause), one whose N is below 0 or above 10,000 with 1022 and 1028; "msg"
+// 1024 follows when a project is open. A project file with a value that its
+// field cannot take fails with "msg" 1032 and the error. Either way the document
+// stays as it was and the result is false.
 // A file that lacks parts (cut short, or fewer item sections than N says) still
 // opens, so that its whole items can be used; one warning at open names the
-// file, the items without any value (no section, or an empty one) and the
-// items that lack values the calculation needs. A value cut off at the very end of the file counts as
-// missing. On success item 1 is current and Exibir runs on the active page;
-// an error of that calculation is shown but does not fail the open.
+// file, the items without any value (no section, or an empty one) and the items
+// that lack values the calculation needs. A value cut off at the very end of the
+// file counts as missing. On success item 1 is current, stale save copies of the
+// file are removed, and Exibir runs on the active page; an error of that
+// calculation is shown but does not fail the open.
 bool OpenProject(const QString& path);
+
+// Removes the copies a save killed before its final rename leaves beside the
+// project file: regular files of the user named exactly as the project file
+// followed by "." and six letters (the temporary name of the atomic save).
+// Nothing else is touched. Gives the number of files removed.
+int RemoveStaleSaveCopies(const QString& projectPath);
 
 // Replaces the document by an empty, untitled project dated today and calls
 // Exibir. On failure shows "msg" 1031 and the error.

@@ -959,6 +959,56 @@ TEST_F(ProjectFileTest, ASaveCutShortReportsItsCauseAndKeepsTheOldFile) {
     }
 }
 
+// A save killed just before its final rename leaves a complete copy beside the
+// project, named as the project plus "." and six letters. The next save and the
+// next open of that project remove such copies, and nothing else.
+TEST_F(ProjectFileTest, CopiesLeftByAKilledSaveGoAtTheNextSaveAndOpen) {
+    QDir(dir.path()).mkdir(QStringLiteral("p.tqa.FoLder"));
+    ASSERT_TRUE(WriteBytes(Path(QStringLiteral("target.txt")), "kept"));
+    ASSERT_TRUE(QFile::link(Path(QStringLiteral("target.txt")), Path(QStringLiteral("p.tqa.LinkEd"))));
+    const QStringList stale = {QStringLiteral("p.tqa.AbCdEf"), QStringLiteral("p.tqa.qwerty"), QStringLiteral("p.tqa.ZZZZZZ")};
+    const QStringList kept = {
+        QStringLiteral("p.tqa.AbCdE"),       // five letters
+        QStringLiteral("p.tqa.AbCdEfG"),     // seven
+        QStringLiteral("p.tqa.Ab1dEf"),      // a digit
+        QStringLiteral("p.tqa.Ab-dEf"),      // a sign
+        QStringLiteral("p.tqa.bak"),
+        QStringLiteral("P.tqa.AbCdEf"),      // another name (names differ by case here)
+        QStringLiteral("xp.tqa.AbCdEf"),
+        QStringLiteral("p.tqaAbCdEf"),
+        QStringLiteral("other.tqa.AbCdEf"),  // another project's copy
+    };
+    auto makeStale = [&] {
+        for (const QString& name : stale) ASSERT_TRUE(WriteBytes(Path(name), ReadBytes(kSampleFile)));
+    };
+    auto files = [&] {
+        QStringList names = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        names.sort();
+        return names;
+    };
+    for (const QString& name : kept) ASSERT_TRUE(WriteBytes(Path(name), "keep me"));
+    const QString path = Path(QStringLiteral("p.tqa"));
+    QStringList expected = kept;
+    // The project itself, a folder and a link (even to a file) with a copy's name, and the link's target.
+    expected << QStringLiteral("p.tqa") << QStringLiteral("p.tqa.FoLder") << QStringLiteral("p.tqa.LinkEd") << QStringLiteral("target.txt");
+    expected.sort();
+
+    makeStale();
+    FillStore({FullItem()});
+    ASSERT_TRUE(SaveProject(path));
+    EXPECT_EQ(files(), expected) << "the save removed the stale copies";
+
+    makeStale();
+    ASSERT_TRUE(OpenProject(path));
+    EXPECT_EQ(files(), expected) << "the open removed them too";
+    for (const QString& name : kept) EXPECT_EQ(ReadBytes(Path(name)), QByteArray("keep me")) << name.toStdString();
+    EXPECT_EQ(ReadBytes(Path(QStringLiteral("target.txt"))), QByteArray("kept"));
+
+    // Nothing to remove elsewhere, and a project without a file has none.
+    EXPECT_EQ(RemoveStaleSaveCopies(path), 0);
+    EXPECT_EQ(RemoveStaleSaveCopies(QString()), 0);
+}
+
 TEST_F(ProjectFileTest, NewProjectIsEmptyUntitledAndDatedToday) {
     QTemporaryDir langDir;
     const QString bare = langDir.filePath(QStringLiteral("Bare.lng"));
