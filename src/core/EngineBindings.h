@@ -16,7 +16,7 @@ public:
                           const std::string& replaced, bool strip) const override;
 };
 
-// Shows the fixed message of a size series without the asked-for key in the
+// Shows the message of a size series without the asked-for key in the
 // desktop's message box: error icon, OK button, the program's title.
 class MessageBoxSeriesReporter final : public torqa::SeriesReporter {
 public:

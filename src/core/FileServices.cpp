@@ -1,7 +1,10 @@
 #include "core/FileServices.h"
 
+#include "core/Language.h"
+
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -10,6 +13,7 @@
 #include <cstring>
 #include <cstdio>
 #include <cstdlib>
+#include <cerrno>
 
 namespace torqa::core {
 
@@ -34,9 +38,71 @@ QString MakeTempFileName() {
     if (name.isEmpty()) name = CreateIn(QStringLiteral("."));
     if (name.isEmpty())
         throw FileError(FileError::kPathFileAccess,
-                        QStringLiteral("Path/File access error: no temporary file could be created in %1")
-                            .arg(QDir::toNativeSeparators(QDir::tempPath())));
+                        Translate(QStringLiteral("msg"), 74036).arg(QDir::toNativeSeparators(QDir::tempPath())));
     return name;
+}
+
+int FileErrorNumber(QFileDevice::FileError kind, int systemError, bool reading) {
+    switch (systemError) {
+    case 0: break;
+    case ENOSPC:
+    case EDQUOT: return FileError::kDiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY: return FileError::kPermissionDenied;
+    case ENOENT: return reading ? FileError::kFileNotFound : FileError::kPathNotFound;
+    case ENOTDIR: return FileError::kPathNotFound;
+    case EIO: return FileError::kDeviceIo;
+    case EMFILE:
+    case ENFILE: return FileError::kTooManyFiles;
+    case ENXIO:
+    case ENODEV:
+    case ENOMEDIUM: return FileError::kDeviceUnavailable;
+    case ENAMETOOLONG:
+    case EILSEQ: return FileError::kBadFileName;
+    default: return FileError::kPathFileAccess;
+    }
+    switch (kind) {
+    case QFileDevice::PermissionsError: return FileError::kPermissionDenied;
+    case QFileDevice::ResourceError: return FileError::kDiskFull;
+    case QFileDevice::WriteError:
+    case QFileDevice::ReadError: return FileError::kDeviceIo;
+    default: return FileError::kPathFileAccess;
+    }
+}
+
+FileError FileErrorOf(const QFileDevice& file, int systemError, bool reading) {
+    const int number = FileErrorNumber(file.error(), systemError, reading);
+    const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : QString();
+    return FileError(number, FileErrorDescription(number, reason));
+}
+
+std::optional<FileError> WriteWholeFile(const QString& path, const QByteArray& bytes, bool directWriteFallback) {
+    QSaveFile file(path);
+    file.setDirectWriteFallback(directWriteFallback);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return FileErrorOf(file, errno);
+    for (qint64 done = 0; done < bytes.size();) {
+        errno = 0;
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            const FileError failure = FileErrorOf(file, errno);
+            file.cancelWriting();
+            return failure;
+        }
+        done += n;
+    }
+    errno = 0;
+    if (!file.commit()) return FileErrorOf(file, errno);
+    return std::nullopt;
+}
+
+QString FileErrorDescription(int number, const QString& systemReason) {
+    // The texts are keyed 74000 + the error number.
+    QString text = Translate(QStringLiteral("msg"), 74000 + number);
+    if (number == FileError::kPathFileAccess && !systemReason.isEmpty()) text += QStringLiteral(" (") + systemReason + QLatin1Char(')');
+    return text;
 }
 
 int WriteCompactNumber(double value, char* out) {

@@ -1,11 +1,11 @@
 #include "core/IniFile.h"
 
+#include "core/FileServices.h"
 #include "core/Windows1252.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 
 #include <sys/stat.h>
 #include <time.h>
@@ -282,9 +282,7 @@ public:
         for (auto& [path, e] : entries_) {
             if (!e.dirty) continue;
             const QByteArray bytes = e.doc.Serialize();
-            QSaveFile out(path);
-            out.setDirectWriteFallback(true);
-            if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit()) {
+            if (!WriteWholeFile(path, bytes, true)) {
                 e.bytes = bytes;
                 e.signature = Signature::Of(path).value_or(Signature{});
                 e.trusted = false;

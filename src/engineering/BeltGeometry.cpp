@@ -2,6 +2,7 @@
 
 #include "engineering/DriveRecord.h"
 #include "engineering/IdlerGeometry.h"
+#include "engineering/ErrorTexts.h"
 #include "numeric/CalculationError.h"
 #include "numeric/Numeric.h"
 
@@ -63,8 +64,7 @@ std::string& SeparatorStore() {
 
 double RmaClassicalLengthOffset(int row, int profileIndex) {
     if (profileIndex < 3 || profileIndex > 7)
-        throw CalculationError(CalculationError::kInvalidArgument,
-                               "RMA IP-20 belts have no length offset for profile " + std::to_string(profileIndex));
+        RaiseError(CalculationError::kInvalidArgument, error_text::kNoBeltData, {"31", std::to_string(profileIndex)});
     const auto i = static_cast<std::size_t>(profileIndex - 3);
     return row == 2 ? kRmaOffsetRow2[i] : kRmaOffsetRow1[i];
 }

@@ -1,6 +1,7 @@
 #include "engineering/BeltRating.h"
 
 #include "engineering/DriveRecord.h"
+#include "engineering/ErrorTexts.h"
 #include "numeric/CalculationError.h"
 #include "numeric/Numeric.h"
 
@@ -104,9 +105,8 @@ const BaseRatingRow* BaseRatingRowOf(RatingGroup group, int edge, int profileInd
     return nullptr;
 }
 
-[[noreturn]] void NoRating() {
-    throw CalculationError(CalculationError::kInvalidArgument,
-                           "No belt rating is defined for this belt family, edge type and profile.");
+[[noreturn]] void NoRating(const DriveRecord& r) {
+    RaiseError(CalculationError::kInvalidArgument, error_text::kNoBeltData, {FamilyEdgeCode(r), std::to_string(r.ProfileIndex)});
 }
 
 constexpr double kKilowattPerHorsepower = 0.7456999;
@@ -163,7 +163,7 @@ void ComputeBeltRating(DriveRecord& r) {
 
     // Length factor against the profile's reference length.
     const ReferenceLength ref = ReferenceLengthOf(group, r.ProfileIndex);
-    if (!ref.defined) NoRating();
+    if (!ref.defined) NoRating(r);
     r.LengthFactor = 1 + ref.exponent * CheckedLog10(CheckedDivide(r.BeltLength, ref.length));
 
     // Arc of contact on the smaller pulley.
@@ -183,7 +183,7 @@ void ComputeBeltRating(DriveRecord& r) {
 
     // Base rating of one belt in horsepower.
     const BaseRatingRow* row = BaseRatingRowOf(group, r.BeltEdge, r.ProfileIndex);
-    if (!row) NoRating();
+    if (!row) NoRating(r);
     r.PeakPowerBeltSpeed = row->peakPowerBeltSpeed;
     const double ratioTerm = row->k2 * n * (1 - CheckedDivide(1.0, frv));
     double p0;

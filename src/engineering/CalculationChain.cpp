@@ -5,6 +5,7 @@
 #include "engineering/BeltRating.h"
 #include "engineering/DriveStatus.h"
 #include "engineering/DriveValidation.h"
+#include "engineering/ErrorTexts.h"
 #include "engineering/ProfileData.h"
 #include "engineering/ProfileSelection.h"
 #include "engineering/Pulleys.h"
@@ -28,8 +29,7 @@ namespace {
 // Field conversions of the loading step.
 
 [[noreturn]] void TypeMismatch(const DriveItemInput& input) {
-    throw CalculationError(kTypeMismatch, "Type mismatch: the item field \"" + std::string(input.column) +
-                                              "\" does not hold a value of its kind");
+    RaiseError(kTypeMismatch, error_text::kTypeMismatch, {FieldCaption(input.column)});
 }
 
 double NumberOf(const ItemFieldValue& value, const DriveItemInput& input) {
@@ -60,8 +60,7 @@ std::string TextOf(const ItemFieldValue& value) {
 void CopyInput(DriveRecord& record, const DriveItemInput& input, const ItemFieldValue& value) {
     const bool none = HasNoValue(value);
     if (none && !input.hasDefault)
-        throw CalculationError(CalculationError::kNoValue, "Invalid use of Null: the item field \"" +
-                                                               std::string(input.column) + "\" holds no value");
+        RaiseError(CalculationError::kNoValue, error_text::kNoValue, {FieldCaption(input.column)});
     std::visit(
         [&](auto member) {
             using Member = decltype(member);
@@ -99,10 +98,9 @@ void RunStagesFrom(DriveRecord& r, Stage first) {
 // The last line of defence: a finished record never holds an infinity or NaN,
 // whatever a stage computed; such a result ends the calculation as an overflow.
 void RequireFiniteRecord(const DriveRecord& r) {
-    ForEachDriveRecordField(r, [](std::string_view name, const auto& value) {
+    ForEachDriveRecordField(r, [](std::string_view, const auto& value) {
         if constexpr (std::is_same_v<std::decay_t<decltype(value)>, double>) {
-            if (!std::isfinite(value))
-                throw CalculationError(CalculationError::kOverflow, "Overflow (" + std::string(name) + ")");
+            if (!std::isfinite(value)) throw CalculationError(CalculationError::kOverflow);
         }
     });
 }
@@ -192,7 +190,7 @@ DriveItemSource* CurrentDriveItemSource() { return gDriveItemSource; }
 void CalculateDrive(int itemNumber) {
     if (itemNumber == 0) return;
     if (gDriveItemSource == nullptr)
-        throw CalculationError(CalculationError::kNoCurrentRow, "No current record.");
+        throw CalculationError(CalculationError::kNoCurrentRow);
     CalculateDrive(gDriveRecord, *gDriveItemSource, itemNumber);
 }
 

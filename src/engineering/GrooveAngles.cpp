@@ -1,6 +1,7 @@
 #include "engineering/GrooveAngles.h"
 
 #include "engineering/DriveRecord.h"
+#include "engineering/ErrorTexts.h"
 #include "numeric/CalculationError.h"
 #include "numeric/Numeric.h"
 
@@ -195,13 +196,10 @@ GrooveData SelectGrooves(const std::string& familyEdgeCode, int profileIndex, in
                          double driverDiameter, double drivenDiameter) {
     Family family{};
     if (!FamilyOf(familyEdgeCode, family))
-        throw CalculationError(CalculationError::kInvalidArgument,
-                               "The belt family and edge code " + familyEdgeCode + " has no pulley groove table");
+        RaiseError(CalculationError::kInvalidArgument, error_text::kNoBeltData, {familyEdgeCode, std::to_string(profileIndex)});
     const GrooveRows rows = RowsOf(family.table, profileIndex, family);
     if (rows.empty())
-        throw CalculationError(CalculationError::kInvalidArgument,
-                               "The belt family and edge code " + familyEdgeCode + " has no pulley groove for profile " +
-                                   std::to_string(profileIndex));
+        RaiseError(CalculationError::kInvalidArgument, error_text::kNoBeltData, {familyEdgeCode, std::to_string(profileIndex)});
     const bool inch = InchTable(family.table);
     const bool standardGroove = grooveVariant == 1;
     const GrooveRow& driver = RowFor(rows, inch, driverDiameter);

@@ -1,6 +1,7 @@
 #include "engineering/IdlerGeometry.h"
 
 #include "engineering/DriveRecord.h"
+#include "engineering/ErrorTexts.h"
 #include "numeric/CalculationError.h"
 #include "numeric/Numeric.h"
 
@@ -163,9 +164,7 @@ RmaAllowance RmaTableAllowance(const std::string& familyCode, int range, int pro
     if (table == nullptr) return {};
     const int row = profileIndex - table->firstProfile;
     if (row < 0 || row >= static_cast<int>(table->installation.size()))
-        throw CalculationError(CalculationError::kInvalidArgument,
-                               "The RMA allowance table of family " + familyCode + " has no row for profile " +
-                                   std::to_string(profileIndex));
+        RaiseError(CalculationError::kInvalidArgument, error_text::kNoBeltData, {familyCode, std::to_string(profileIndex)});
     const int k = std::clamp(range, 1, static_cast<int>(table->bounds.size())) - 1;
     RmaAllowance out;
     out.takeUp = table->takeUp[static_cast<std::size_t>(k)] * kInch;

@@ -6,6 +6,7 @@
 
 #include "engineering/DriveRecord.h"
 #include "engineering/SectionData.h"
+#include "engineering/ErrorTexts.h"
 #include "numeric/CalculationError.h"
 #include "numeric/Numeric.h"
 
@@ -105,24 +106,17 @@ void LoadProfileData(DriveRecord& record) {
     const std::string code = FamilyEdgeCode(record);
     const section_data::FamilyTable* table = section_data::FindFamilyTable(code);
     if (!table) {
-        throw CalculationError(CalculationError::kInvalidArgument,
-                               "No belt section data for the belt standard, series and edge code " +
-                                   code + ".");
+        RaiseError(CalculationError::kInvalidArgument, error_text::kNoBeltData, {code, std::to_string(record.ProfileIndex)});
     }
     const int index = record.ProfileIndex;
     const bool rawEdge = record.BeltEdge != 1;
     const bool deepGroove = record.GrooveVariant != 1;
     if (index < 1 || index > 7) {
-        throw CalculationError(CalculationError::kInvalidArgument,
-                               "Belt profile " + std::to_string(index) + " does not exist in " +
-                                   std::string(table->familyName) + ".");
+        RaiseError(CalculationError::kInvalidArgument, error_text::kNoBeltData, {code, std::to_string(index)});
     }
     const section_data::SectionValues v = section_data::ReadSection(*table, index, rawEdge, deepGroove);
     if (v.profileName.empty()) {
-        throw CalculationError(CalculationError::kInvalidArgument,
-                               "Belt profile " + std::to_string(index) + " is not offered in " +
-                                   std::string(table->familyName) +
-                                   (rawEdge ? " with raw edges." : " with wrapped edges."));
+        RaiseError(CalculationError::kInvalidArgument, error_text::kNoBeltData, {code, std::to_string(index)});
     }
     ProfileSpeedLimits speeds;
     const bool hasSpeeds = SpeedLimitsFor(FamilyCode(record), record.BeltEdge, index, speeds);

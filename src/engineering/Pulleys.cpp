@@ -3,6 +3,7 @@
 #include "engineering/DriveRecord.h"
 #include "engineering/GrooveAngles.h"
 #include "engineering/ProfileSelection.h"
+#include "engineering/ErrorTexts.h"
 #include "numeric/CalculationError.h"
 #include "numeric/Numeric.h"
 
@@ -25,8 +26,8 @@ double DefaultDiameterRatio(int arrangement) {
     case 2: return 3.0;
     case 3: return 1.0 / 3.0;
     default:
-        throw CalculationError(CalculationError::kInvalidArgument,
-                               "Unknown pulley arrangement " + std::to_string(arrangement));
+        RaiseError(CalculationError::kInvalidArgument, error_text::kNotAChoice,
+                   {FieldCaption("Polias Perfil"), std::to_string(arrangement)});
     }
 }
 

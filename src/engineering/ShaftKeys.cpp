@@ -1,5 +1,6 @@
 #include "engineering/ShaftKeys.h"
 
+#include "engineering/ErrorTexts.h"
 #include "numeric/CalculationError.h"
 #include "numeric/Numeric.h"
 
@@ -123,10 +124,9 @@ void StoreDrivenKey(DriveRecord& r, const ShaftKeySize& k) {
     r.DrivenKeywayRadiusMax = k.keywayRadiusMax;
 }
 
-ShaftKeySize ShaftKeyFor(int standard, double shaftDiameter, const char* shaft) {
+ShaftKeySize ShaftKeyFor(int standard, double shaftDiameter, const char* shaftColumn) {
     if (!std::isfinite(shaftDiameter))
-        throw CalculationError(CalculationError::kInvalidArgument,
-                               std::string("The ") + shaft + " shaft diameter is not a number");
+        RaiseError(CalculationError::kInvalidArgument, error_text::kTypeMismatch, {FieldCaption(shaftColumn)});
     ShaftKeySize key = LookupKeySize(standard, shaftDiameter);
     if (standard == kKeyStandardAnsiB17) ApplyAnsiDepths(key, shaftDiameter);
     return key;
@@ -183,8 +183,8 @@ double KeyHeight(std::string_view standard, double shaftDiameter) {
 }
 
 void ComputeShaftKeys(DriveRecord& record) {
-    StoreDriverKey(record, ShaftKeyFor(record.DriverKeyStandard, record.DriverShaftDiameter, "driver"));
-    StoreDrivenKey(record, ShaftKeyFor(record.DrivenKeyStandard, record.DrivenShaftDiameter, "driven"));
+    StoreDriverKey(record, ShaftKeyFor(record.DriverKeyStandard, record.DriverShaftDiameter, "Motor Eixo"));
+    StoreDrivenKey(record, ShaftKeyFor(record.DrivenKeyStandard, record.DrivenShaftDiameter, "Equip Eixo"));
 }
 
 }  // namespace torqa

@@ -4,6 +4,7 @@
 #include "engineering/SizeSeries.h"
 
 #include "engineering/DriveRecord.h"
+#include "engineering/ErrorTexts.h"
 #include "engineering/SizeSeriesData.h"
 #include "numeric/Numeric.h"
 
@@ -91,16 +92,12 @@ void BeginSeriesPass() {
     state.reported.clear();
 }
 
-std::string_view UndefinedKeyMessage(SeriesTable table) {
+std::string UndefinedKeyMessage(SeriesTable table) {
     switch (table) {
-    case SeriesTable::StandardBeltLengths:
-        return "Tabela de Comprimentos de Correias Normalizados não está definida.";
-    case SeriesTable::CommercialBeltLengths:
-        return "Tabela de Comprimentos de Correias Comerciais não está definida.";
-    case SeriesTable::StandardPulleyDiameters:
-        return "Tabela de Diâmetros de Polias Normalizados não está definida.";
-    case SeriesTable::CommercialPulleyDiameters:
-        return "Tabela de Diâmetros de Polias Comerciais não está definida.";
+    case SeriesTable::StandardBeltLengths: return ErrorText(error_text::kStandardBeltLengthsUndefined);
+    case SeriesTable::CommercialBeltLengths: return ErrorText(error_text::kCommercialBeltLengthsUndefined);
+    case SeriesTable::StandardPulleyDiameters: return ErrorText(error_text::kStandardPulleyDiametersUndefined);
+    case SeriesTable::CommercialPulleyDiameters: return ErrorText(error_text::kCommercialPulleyDiametersUndefined);
     }
     return {};
 }

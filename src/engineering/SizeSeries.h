@@ -33,7 +33,7 @@ enum class SeriesTable {
 class SeriesReporter {
 public:
     virtual ~SeriesReporter() = default;
-    // `key` is the four-digit key text, `message` the fixed text of the table.
+    // `key` is the four-digit key text, `message` the table's text (UndefinedKeyMessage).
     virtual void UndefinedKey(SeriesTable table, std::string_view key, std::string_view message) = 0;
 };
 
@@ -46,8 +46,9 @@ SeriesReporter* CurrentSeriesReporter();
 // is reported again, once.
 void BeginSeriesPass();
 
-// The fixed message of a table for an undefined key.
-std::string_view UndefinedKeyMessage(SeriesTable table);
+// The message of a table for an undefined key, in the language in use (through
+// the text source).
+std::string UndefinedKeyMessage(SeriesTable table);
 
 // The key of a per-profile series, as text: institution, norm, edge digit and
 // profile index, each as its plain decimal number.

@@ -1,5 +1,7 @@
 #include "engineering/TextSource.h"
 
+#include "engineering/ErrorTexts.h"
+#include "numeric/CalculationError.h"
 #include "numeric/Numeric.h"
 
 namespace torqa {
@@ -28,7 +30,11 @@ std::string PlaceholderTextSource::Translate(const std::string& /*section*/, con
     return bullets;
 }
 
-void SetTextSource(const TextSource* source) { gTextSource = source; }
+void SetTextSource(const TextSource* source) {
+    gTextSource = source;
+    // The numeric checks describe their errors through the same texts.
+    SetErrorDescriber(source ? &DescribeStandardError : nullptr);
+}
 
 const TextSource& CurrentTextSource() {
     return gTextSource != nullptr ? *gTextSource : static_cast<const TextSource&>(kPlaceholderSource);

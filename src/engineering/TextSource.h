@@ -28,8 +28,9 @@ public:
                           const std::string& replaced, bool strip) const override;
 };
 
-// Installs the process-wide text source. The source is not owned and must
-// outlive its use; nullptr puts the placeholder source back.
+// Installs the process-wide text source, also for the descriptions of the
+// numeric checks' errors. The source is not owned and must outlive its use;
+// nullptr puts the placeholder source (and the checks' English texts) back.
 void SetTextSource(const TextSource* source);
 
 // The process-wide text source (the placeholder source when none is installed).

@@ -21,6 +21,9 @@ public:
     CalculationError(int number, std::string description)
         : std::runtime_error(description), number_(number), description_(std::move(description)) {}
 
+    // An error whose description is the standard one of its number (StandardErrorDescription).
+    explicit CalculationError(int number);
+
     int number() const noexcept { return number_; }
     const std::string& description() const noexcept { return description_; }
 
@@ -28,5 +31,13 @@ private:
     int number_;
     std::string description_;
 };
+
+// The description of the errors that carry no more than their number (division
+// by zero, invalid argument, overflow, no current row): the text the installed
+// describer gives (the program reads it from its language file), else a short
+// English text.
+using ErrorDescriber = std::string (*)(int number);
+void SetErrorDescriber(ErrorDescriber describer);  // nullptr: the English texts
+std::string StandardErrorDescription(int number);
 
 }  // namespace torqa

@@ -152,46 +152,44 @@ std::string FormatPlainNumber(double value) {
     return FormatNumberC(value, 'g', 15);
 }
 
-[[noreturn]] static void Fail(int number, const char* description) {
-    throw CalculationError(number, description);
-}
+[[noreturn]] static void Fail(int number) { throw CalculationError(number); }
 
 double CheckedDivide(double numerator, double denominator) {
-    if (denominator == 0.0) Fail(CalculationError::kDivisionByZero, "Division by zero");
+    if (denominator == 0.0) Fail(CalculationError::kDivisionByZero);
     return CheckedFinite(numerator / denominator);
 }
 
 double CheckedSqrt(double x) {
-    if (!(x >= 0.0)) Fail(CalculationError::kInvalidArgument, "Invalid procedure call or argument");
+    if (!(x >= 0.0)) Fail(CalculationError::kInvalidArgument);
     return std::sqrt(x);
 }
 
 double CheckedLog(double x) {
-    if (!(x > 0.0)) Fail(CalculationError::kInvalidArgument, "Invalid procedure call or argument");
+    if (!(x > 0.0)) Fail(CalculationError::kInvalidArgument);
     return std::log(x);
 }
 
 double CheckedLog10(double x) {
-    if (!(x > 0.0)) Fail(CalculationError::kInvalidArgument, "Invalid procedure call or argument");
+    if (!(x > 0.0)) Fail(CalculationError::kInvalidArgument);
     return Log10(x);
 }
 
 double CheckedPow(double base, double exponent) {
     if (base < 0.0 && exponent != std::floor(exponent))
-        Fail(CalculationError::kInvalidArgument, "Invalid procedure call or argument");
-    if (base == 0.0 && exponent < 0.0) Fail(CalculationError::kDivisionByZero, "Division by zero");
+        Fail(CalculationError::kInvalidArgument);
+    if (base == 0.0 && exponent < 0.0) Fail(CalculationError::kDivisionByZero);
     return CheckedFinite(std::pow(base, exponent));
 }
 
 std::int16_t CheckedToInt16(double x) {
-    if (!std::isfinite(x)) Fail(CalculationError::kOverflow, "Overflow");
+    if (!std::isfinite(x)) Fail(CalculationError::kOverflow);
     const double r = std::nearbyint(x);
-    if (r < -32768.0 || r > 32767.0) Fail(CalculationError::kOverflow, "Overflow");
+    if (r < -32768.0 || r > 32767.0) Fail(CalculationError::kOverflow);
     return static_cast<std::int16_t>(r);
 }
 
 double CheckedFinite(double x) {
-    if (!std::isfinite(x)) Fail(CalculationError::kOverflow, "Overflow");
+    if (!std::isfinite(x)) Fail(CalculationError::kOverflow);
     return x;
 }
 

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace torqa::project {
 
@@ -56,6 +57,21 @@ platform::FileDialogRequest DialogRequest(const QString& fileName, const QString
     r.filterIndex = 1;
     r.defaultExtension = kExtensionWithoutDot;
     return r;
+}
+
+// True when two paths name the same folder.
+bool SameFolder(const QString& a, const QString& b) {
+    const QString ca = QFileInfo(a).canonicalFilePath(), cb = QFileInfo(b).canonicalFilePath();
+    if (!ca.isEmpty() && !cb.isEmpty()) return ca == cb;
+    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+}
+
+// Where a project that has no file yet is first saved: the user's documents
+// folder, else the home folder.
+QString NewProjectFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+    return QDir::homePath();
 }
 
 void ShowMissingRecentFile(const QString& entry) {
@@ -125,8 +141,13 @@ bool SaveCurrentProject() {
 }
 
 bool ShowSaveProjectAsDialog() {
-    const auto chosen =
-        platform::CurrentFileDialogs().SaveFile(DialogRequest(Document().ProjectPath, SaveDialogFilter()));
+    platform::FileDialogRequest request = DialogRequest(Document().ProjectPath, SaveDialogFilter());
+    // A project never saved is not proposed for the program's folder (the place of
+    // the program and its sample, seldom the user's to write): it starts among the
+    // user's documents.
+    if (Document().ProjectPath.isEmpty() && SameFolder(request.folder, core::ProgramFolder()))
+        request.folder = NewProjectFolder();
+    const auto chosen = platform::CurrentFileDialogs().SaveFile(request);
     if (!chosen || chosen->isEmpty()) return false;
     const QString path = AbsoluteProjectPath(*chosen);
     gInitialPath = path;

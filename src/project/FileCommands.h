@@ -74,7 +74,9 @@ QString SaveDialogFilter();
 
 // The initial place of the file dialogs: set on first use in the run from the
 // project's path, else entry 1 of the recent files, else the program's folder;
-// afterwards it follows the last chosen file (a full file path).
+// afterwards it follows the last chosen file (a full file path). Save As of a
+// project that has no file yet starts in the user's documents folder (the home
+// folder when there is none) instead of the program's folder.
 QString FileDialogInitialPath();
 // The folder the dialogs start in: the initial place itself when it is a folder,
 // else the folder of the file it names.

@@ -1,5 +1,6 @@
 #include "project/FileTypeRegistration.h"
 
+#include "core/FileServices.h"
 #include "core/SystemFacts.h"
 
 #include <QCoreApplication>
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace torqa::project {
@@ -41,13 +41,7 @@ bool WriteWhenChanged(const QString& path, const QByteArray& content) {
         if (old == content) return false;
     }
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(content) != content.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return !core::WriteWholeFile(path, content);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/Language.h"
 #include "core/SystemFacts.h"
 #include "core/Windows1252.h"
+#include "engineering/DriveRecord.h"
 #include "numeric/CalculationError.h"
 #include "numeric/Numeric.h"
 #include "platform/AppShell.h"
@@ -13,10 +14,10 @@
 #include "project/ProjectMessages.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 
 #include <array>
 #include <cerrno>
@@ -155,7 +156,20 @@ public:
             chain.last = at;
         });
         if (!stretches_.empty()) stretches_.back().end = size_;
+        // A text that does not end with a line end was cut short, perhaps in the
+        // middle of its last value (every line the program writes ends with one).
+        if (size_ > 0 && Code(text_[size_ - 1]) != u'\r' && Code(text_[size_ - 1]) != u'\n') {
+            qsizetype start = size_;
+            while (start > 0 && Code(text_[start - 1]) != u'\r' && Code(text_[start - 1]) != u'\n') --start;
+            cutLine_ = text_ + start;
+        }
     }
+
+    // True when a section of the folded name is in the text.
+    bool HasSection(const QString& folded) const { return sections_.contains(folded); }
+
+    // True when a piece lies on the last line of a text that was cut short.
+    bool OnCutLine(Piece<Unit> piece) const { return cutLine_ != nullptr && piece.data >= cutLine_; }
 
     // Calls `f` with each pair of the sections whose folded name is `folded`, in
     // file order, while it returns true.
@@ -230,6 +244,7 @@ private:
 
     const Unit* text_;
     qsizetype size_;
+    const Unit* cutLine_ = nullptr;  // the unfinished last line, when the text ends without a line end
     std::vector<Stretch> stretches_;
     QHash<QString, Chain> sections_;
 };
@@ -340,8 +355,6 @@ private:
     bool fits_ = true;
 };
 
-QString ItemSection(int item) { return QLatin1Char('N') + QString::number(item); }
-
 // Keys of the header that hold text, in file order.
 constexpr int kHeaderTextKeys[] = {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12};
 
@@ -351,16 +364,6 @@ std::int32_t DayNumberFromText(const QString& text) {
     return static_cast<std::int32_t>(d);
 }
 
-// The error number and description of a failed file write.
-std::pair<int, QString> FileErrorOf(const QFileDevice& file) {
-    switch (file.error()) {
-    case QFileDevice::PermissionsError: return {70, file.errorString()};
-    case QFileDevice::WriteError:
-    case QFileDevice::ResourceError: return {57, file.errorString()};
-    default: return {core::FileError::kPathFileAccess, file.errorString()};
-    }
-}
-
 // True when a project is open that a rejected file leaves as it was: one with a
 // file, items or changes (not the empty, untitled project of a fresh start).
 bool AProjectIsOpen() {
@@ -368,14 +371,14 @@ bool AProjectIsOpen() {
     return !doc.ProjectPath.isEmpty() || doc.ProjectModified || doc.ItemCount > 0;
 }
 
-// Why a file could not be read: no permission, or the system's own reason.
-QString UnreadableCause(const QFile& file) {
+// Why a file could not be read: no permission, or the cause the system gives.
+QString UnreadableCause(const QFile& file, int systemError) {
     // Qt reports a refused open as a general open error; the system tells the cause.
     const QByteArray path = QFile::encodeName(file.fileName());
     if (file.error() == QFileDevice::PermissionsError ||
         (::faccessat(AT_FDCWD, path.constData(), R_OK, AT_EACCESS) != 0 && errno == EACCES))
         return Msg(1025);
-    return Msg(1026) + QLatin1Char('\r') + file.errorString();
+    return Msg(1026) + QLatin1Char('\r') + core::FileErrorOf(file, systemError, true).description();
 }
 
 // "msg" 1022, the path and the cause; when a project is open, that it stays as it was.
@@ -392,6 +395,25 @@ void ShowFileError(int messageKey, const QString& path, int number, const QStrin
     QString text = Msg(messageKey);
     if (!path.isNull()) text += QLatin1Char('\r') + path;
     ShowErrorBox(text + QStringLiteral("\r\r") + ErrorDetails(number, description));
+}
+
+// Texts of section "msg" the open of a file uses.
+constexpr int kIncompleteFile = 74101;          // the file lacks parts
+constexpr int kItemsWithoutValues = 74102;
+constexpr int kItemsWithMissingValues = 74103;
+constexpr int kCompleteTheItems = 74104;
+constexpr int kMoreItems = 74105;               // %1 how many more
+constexpr int kBadValuePlace = 74106;           // %1 item, %2 field caption, %3 key, %4 value
+
+// The name of a copy a killed save left: the project's name, ".", and the six
+// letters the atomic save puts in its temporary name.
+bool IsSaveCopyName(const QString& name, const QString& prefix) {
+    if (name.size() != prefix.size() + 6 || !name.startsWith(prefix)) return false;
+    for (qsizetype i = prefix.size(); i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        if (!((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))) return false;
+    }
+    return true;
 }
 
 QString UntitledName() {
@@ -460,10 +482,16 @@ ProjectFileReadResult ParseIndexed(const IniIndex<Unit>& ini) {
     WideBuffer buffer;
     QString storage;
     for (int i = 1; i <= items; ++i) {
+        const QString section = QLatin1Char('n') + QString::number(i);
+        // An item without its section opens empty (its number keeps the items after it in place).
+        if (!ini.HasSection(section)) {
+            result.incomplete.push_back({i, true, {}});
+            continue;
+        }
         // The first occurrence of each field key, then the fields in key order.
         std::array<Piece<Unit>, kStoreFieldCount> values{};
         std::array<bool, kStoreFieldCount> seen{};
-        ini.ForEachPair(QLatin1Char('n') + QString::number(i), [&](const typename IniIndex<Unit>::Pair& p) {
+        ini.ForEachPair(section, [&](const typename IniIndex<Unit>::Pair& p) {
             const int j = FieldKeyPosition(p.key);
             if (j != 0 && !seen[static_cast<std::size_t>(j)]) {
                 seen[static_cast<std::size_t>(j)] = true;
@@ -472,22 +500,38 @@ ProjectFileReadResult ParseIndexed(const IniIndex<Unit>& ini) {
             return true;
         });
         ItemValues& row = content.items[static_cast<std::size_t>(i - 1)];
+        IncompleteItem gaps{i, false, {}};
+        bool anyValue = false;
         for (int j = 1; j < kStoreFieldCount; ++j) {
             const Piece<Unit> piece = values[static_cast<std::size_t>(j)];
-            if (piece.isEmpty()) continue;
+            if (piece.isEmpty()) {
+                if (FieldRequired(j)) gaps.missingFields.push_back(j);
+                continue;
+            }
             const FieldKind kind = RecordStore::Kind(j);
             try {
                 if (kind == FieldKind::Text || kind == FieldKind::Memo) row[static_cast<std::size_t>(j)] = DecodeFieldText(kind, Decoded(piece));
                 else row[static_cast<std::size_t>(j)] = DecodeFieldText(kind, Chars(piece, buffer, storage));
+                anyValue = true;
             } catch (const StoreError& e) {
+                // A value cut off where the file ends is missing, not wrong.
+                if (ini.OnCutLine(piece)) {
+                    gaps.missingFields.push_back(j);
+                    continue;
+                }
                 result.status = ProjectFileStatus::BadValue;
                 result.errorNumber = e.number();
-                result.errorDescription = QString::fromStdString(e.description()) +
-                                          QStringLiteral(" [%1] %2 = \"%3\"").arg(ItemSection(i), FieldName(j), Decoded(piece).left(40));
+                result.errorDescription = QString::fromStdString(e.description());
+                result.errorItem = i;
+                result.errorField = j;
+                result.errorValue = Decoded(piece).left(40);
                 result.content = {};
+                result.incomplete.clear();
                 return result;
             }
         }
+        if (!anyValue) result.incomplete.push_back({i, true, {}});
+        else if (!gaps.missingFields.empty()) result.incomplete.push_back(std::move(gaps));
     }
     result.status = ProjectFileStatus::Ok;
     return result;
@@ -588,6 +632,101 @@ QByteArray ComposeProjectFile(const ProjectInfo& info, const std::vector<ItemVal
     return utf8.Bytes();
 }
 
+bool FieldRequired(int position) {
+    // The calculation's own list tells which fields have no default.
+    static const std::array<bool, kStoreFieldCount> required = [] {
+        std::array<bool, kStoreFieldCount> r{};
+        for (const DriveItemInput& input : DriveItemInputs()) {
+            const int p = FieldPositionByName(QString::fromUtf8(input.column.data(), static_cast<qsizetype>(input.column.size())));
+            if (p > 0) r[static_cast<std::size_t>(p)] = !input.hasDefault;
+        }
+        return r;
+    }();
+    return position > 0 && position < kStoreFieldCount && required[static_cast<std::size_t>(position)];
+}
+
+namespace {
+
+// At most this many item numbers (or runs of numbers) and item lines are listed; the rest is counted.
+constexpr int kListedRuns = 20;
+constexpr int kListedItems = 10;
+constexpr int kListedFields = 6;
+
+// Item numbers in ascending order as "2, 4–7, 9".
+QString ItemNumberList(const std::vector<int>& numbers) {
+    QStringList runs;
+    std::size_t i = 0;
+    int left = 0;
+    while (i < numbers.size()) {
+        std::size_t j = i;
+        while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1) ++j;
+        if (runs.size() == kListedRuns) {
+            left = static_cast<int>(numbers.size() - i);
+            break;
+        }
+        if (j - i >= 2) runs << QString::number(numbers[i]) + QChar(0x2013) + QString::number(numbers[j]);
+        else
+            for (std::size_t k = i; k <= j; ++k) runs << QString::number(numbers[k]);
+        i = j + 1;
+    }
+    QString text = runs.join(QStringLiteral(", "));
+    if (left > 0) text += QStringLiteral(", ") + Msg(kMoreItems, {QString::number(left)});
+    return text;
+}
+
+}  // namespace
+
+QString IncompleteFileText(const QString& path, const std::vector<IncompleteItem>& incomplete) {
+    std::vector<int> empty;
+    QStringList lines;
+    int unlisted = 0;
+    for (const IncompleteItem& item : incomplete) {
+        if (item.noValues) {
+            empty.push_back(item.item);
+            continue;
+        }
+        if (lines.size() == kListedItems) {
+            ++unlisted;
+            continue;
+        }
+        QStringList fields;
+        for (int p : item.missingFields) {
+            if (fields.size() == kListedFields) {
+                fields << QStringLiteral("\u2026");
+                break;
+            }
+            fields << FieldCaption(p);
+        }
+        lines << Msg(4111) + QLatin1Char(' ') + QString::number(item.item) + QStringLiteral(": ") + fields.join(QStringLiteral("; "));
+    }
+    if (unlisted > 0) lines << Msg(kMoreItems, {QString::number(unlisted)});
+    QString text = Msg(kIncompleteFile) + QLatin1Char('\r') + path;
+    if (!empty.empty()) text += QStringLiteral("\r\r") + Msg(kItemsWithoutValues) + QLatin1Char('\r') + ItemNumberList(empty);
+    if (!lines.isEmpty()) text += QStringLiteral("\r\r") + Msg(kItemsWithMissingValues) + QLatin1Char('\r') + lines.join(QLatin1Char('\r'));
+    return text + QStringLiteral("\r\r") + Msg(kCompleteTheItems);
+}
+
+int RemoveStaleSaveCopies(const QString& projectPath) {
+    if (projectPath.isEmpty()) return 0;
+    // The copies lie beside the file the save writes: a link's target.
+    QStringList places{QFileInfo(projectPath).absoluteFilePath()};
+    const QString target = QFileInfo(projectPath).canonicalFilePath();
+    if (!target.isEmpty() && !places.contains(target)) places << target;
+    int removed = 0;
+    for (const QString& place : places) {
+        const QFileInfo project(place);
+        const QString prefix = project.fileName() + QLatin1Char('.');
+        const QDir folder = project.absoluteDir();
+        for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            if (!IsSaveCopyName(name, prefix)) continue;
+            const QFileInfo copy(folder.filePath(name));
+            if (copy.isSymLink() || !copy.isFile() || copy.ownerId() != ::geteuid()) continue;
+            if (QFile::remove(copy.filePath())) ++removed;
+        }
+    }
+    return removed;
+}
+
 bool SaveProject(const QString& path) {
     BusyScope busy;
     ProjectDocument& doc = Document();
@@ -605,13 +744,11 @@ bool SaveProject(const QString& path) {
     }
     const QByteArray bytes = ComposeProjectFile(doc.ProjectInfo, items);
 
+    RemoveStaleSaveCopies(path);
     // The old file is replaced only once the new one is complete on disk.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        const auto [number, description] = FileErrorOf(file);
-        file.cancelWriting();
+    if (const auto failure = core::WriteWholeFile(path, bytes)) {
         busy.End();
-        ShowFileError(1033, path, number, description);
+        ShowFileError(1033, path, failure->number(), failure->description());
         return false;
     }
 
@@ -638,15 +775,19 @@ bool OpenProject(const QString& path) {
         // Every message box waits until the window is enabled and the pointer restored.
         BusyScope busy;
         QFile file(path);
+        errno = 0;
         if (!file.open(QIODevice::ReadOnly)) {
+            const int cause = errno;
             busy.End();
-            ShowRejected(path, UnreadableCause(file));
+            ShowRejected(path, UnreadableCause(file, cause));
             return false;
         }
+        errno = 0;
         const QByteArray bytes = file.readAll();
         if (file.error() != QFileDevice::NoError) {
+            const int cause = errno;
             busy.End();
-            ShowRejected(path, UnreadableCause(file));
+            ShowRejected(path, UnreadableCause(file, cause));
             return false;
         }
         read = ParseProjectFile(bytes);
@@ -660,10 +801,14 @@ bool OpenProject(const QString& path) {
             busy.End();
             ShowRejected(path, Msg(1028).replace(QStringLiteral("%1"), read.errorDescription));
             return false;
-        case ProjectFileStatus::BadValue:
+        case ProjectFileStatus::BadValue: {
+            // The store's description, then where the value stands: item, field and line.
+            const QString where = Msg(kBadValuePlace, {QString::number(read.errorItem), FieldCaption(read.errorField),
+                                                       QString::number(read.errorField), read.errorValue});
             busy.End();
-            ShowFileError(1032, path, read.errorNumber, read.errorDescription);
+            ShowFileError(1032, path, read.errorNumber, read.errorDescription + QLatin1Char('\r') + where);
             return false;
+        }
         }
 
         ProjectDocument& doc = Document();
@@ -696,8 +841,19 @@ bool OpenProject(const QString& path) {
         doc.ProjectTitle = QFileInfo(path).fileName();
         doc.ProjectModified = false;
     }
+    RemoveStaleSaveCopies(path);
+    // What the file lacks is said once, now, before its first item is shown.
+    if (!read.incomplete.empty()) {
+        platform::SystemMessage m;
+        m.title = core::ProgramTitle();
+        m.text = IncompleteFileText(path, read.incomplete);
+        m.icon = platform::MessageIcon::Warning;
+        platform::CurrentMessageService().Show(m);
+    }
     // The project is open; an error computing its first item is shown (once the window is
-    // enabled again) but does not undo that.
+    // enabled again) but does not undo that. When the warning named that item, its
+    // page shows the error without a second box.
+    const QuietCalculationErrors quiet(!read.incomplete.empty() && read.incomplete.front().item == 1);
     ShowCurrentItem();
     return true;
 }

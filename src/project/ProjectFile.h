@@ -35,21 +35,35 @@ inline constexpr int kLargeFileBytes = 64000;
 //
 // Writes the document to `path` (creating or replacing it) and makes it the
 // project's file: ProjectPath, ProjectTitle, ProjectModified := false, then
-// AtualizarMenuBarras. On failure shows "msg" 1033 with the path and the error,
-// changes nothing in the document and leaves the old file as it was. The cursor
-// is back on the current item afterwards.
+// AtualizarMenuBarras. On failure shows "msg" 1033 with the path and the error
+// (its real cause: a full disk, a folder that may not be written, ...),
+// changes nothing in the document and leaves the old file as it was. The
+// cursor is back on the current item afterwards. Complete copies left beside
+// the file by an earlier save that was killed before its last step are removed
+// first (RemoveStaleSaveCopies).
 bool SaveProject(const QString& path);
 
 // Replaces the document by the project in `path`. A file that is not a project
 // file (Software, ArquivoBuild or N wrong) is rejected with "msg" 1022 and 1023,
 // an unreadable one with 1022 and its cause (1025 no permission, else 1026 and
-// the system's reason), one whose N is below 0 or above 10,000 with 1022 and
-// 1028; "msg" 1024 follows when a project is open. A project file with a value that its field
-// cannot take fails with "msg" 1032 and the error. Either way the document stays
-// as it was and the result is false. On success item 1 is current and Exibir
-// runs on the active page; an error of that calculation is shown but does not
-// fail the open.
+// the cause), one whose N is below 0 or above 10,000 with 1022 and 1028; "msg"
+// 1024 follows when a project is open. A project file with a value that its
+// field cannot take fails with "msg" 1032 and the error. Either way the document
+// stays as it was and the result is false.
+// A file that lacks parts (cut short, or fewer item sections than N says) still
+// opens, so that its whole items can be used; one warning at open names the
+// file, the items without any value (no section, or an empty one) and the items
+// that lack values the calculation needs. A value cut off at the very end of the
+// file counts as missing. On success item 1 is current, stale save copies of the
+// file are removed, and Exibir runs on the active page; an error of that
+// calculation is shown but does not fail the open.
 bool OpenProject(const QString& path);
+
+// Removes the copies a save killed before its final rename leaves beside the
+// project file: regular files of the user named exactly as the project file
+// followed by "." and six letters (the temporary name of the atomic save).
+// Nothing else is touched. Gives the number of files removed.
+int RemoveStaleSaveCopies(const QString& projectPath);
 
 // Replaces the document by an empty, untitled project dated today and calls
 // Exibir. On failure shows "msg" 1031 and the error.
@@ -65,15 +79,38 @@ enum class ProjectFileStatus {
     Ok,
     Rejected,      // not a project file of this format
     BadItemCount,  // N below 0 or above 10,000; errorDescription holds N as written
-    BadValue,      // a value that its field cannot take; errorNumber/errorDescription tell which
+    BadValue,      // a value that its field cannot take: errorNumber/errorDescription tell what, errorItem/errorField/errorValue where
+};
+
+// An item of a file that lacks parts: no values at all (no section, or an
+// empty one), or a section without values that the calculation needs (or
+// whose last value was cut off).
+struct IncompleteItem {
+    int item = 0;                    // 1-based
+    bool noValues = false;           // opened with every field empty
+    std::vector<int> missingFields;  // field positions, ascending (when it has values)
+    bool operator==(const IncompleteItem&) const = default;
 };
 
 struct ProjectFileReadResult {
     ProjectFileStatus status = ProjectFileStatus::Rejected;
     ProjectFileContent content;
+    std::vector<IncompleteItem> incomplete;  // items that lack parts, in item order
     int errorNumber = 0;
     QString errorDescription;
+    // Where a BadValue stands: item, field position and the value as written (at most 40 characters).
+    int errorItem = 0;
+    int errorField = 0;
+    QString errorValue;
 };
+
+// True for a field the calculation cannot do without (it has no default when empty).
+bool FieldRequired(int position);
+
+// The warning an incomplete file gives at open: the file, the items without a
+// section and the items with missing values, their fields named by their
+// captions in the drive data sheet.
+QString IncompleteFileText(const QString& path, const std::vector<IncompleteItem>& incomplete);
 
 // Reads and checks the bytes of a project file.
 ProjectFileReadResult ParseProjectFile(const QByteArray& bytes);

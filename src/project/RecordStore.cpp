@@ -1,7 +1,9 @@
 #include "project/RecordStore.h"
 
 #include "numeric/Numeric.h"
+#include "core/FileServices.h"
 #include "project/NumberText.h"
+#include "project/ProjectMessages.h"
 #include "project/TemplateDatabase.h"
 
 #include <QDate>
@@ -13,6 +15,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -21,10 +24,40 @@ namespace torqa::project {
 
 namespace {
 
-[[noreturn]] void Fail(int number, const std::string& description) { throw StoreError(number, description); }
+// Keys of the descriptions in section "msg" of the language files.
+namespace text {
+constexpr int kOverflow = 74003;
+constexpr int kNoCurrentRow = 74006;
+constexpr int kConversion = 74020;
+constexpr int kFieldReadOnly = 74021;
+constexpr int kNotOpen = 74022;
+constexpr int kIoError = 74023;          // %1 the engine's message
+constexpr int kDamaged = 74024;          // %1 the engine's message
+constexpr int kLocked = 74025;           // %1 the engine's message
+constexpr int kEngine = 74026;           // %1 the engine's message
+constexpr int kNotATemplate = 74027;
+constexpr int kInvalidPassword = 74028;
+constexpr int kRowDeleted = 74029;
+constexpr int kTemplateMissing = 74030;  // %1 the template's path
+constexpr int kTemplateUnreadable = 74031;  // %1 the template's path, %2 the cause
+constexpr int kNoTemporaryFile = 74032;  // %1 the cause
+constexpr int kTemporaryFileUnwritable = 74033;  // %1 the cause
+constexpr int kUpdateWithoutEdit = 74034;
+constexpr int kNoSuchField = 74035;      // %1 the name or position asked for
+}  // namespace text
 
-[[noreturn]] void FailConversion() { Fail(StoreError::kConversion, "Data type conversion error."); }
-[[noreturn]] void FailOverflow() { Fail(StoreError::kOverflow, "Overflow"); }
+// Raises a store error described by text `key` of the language file in use.
+[[noreturn]] void Fail(int number, int key, const QStringList& arguments = {}) {
+    throw StoreError(number, Msg(key, arguments).toStdString());
+}
+
+[[noreturn]] void FailConversion() { Fail(StoreError::kConversion, text::kConversion); }
+[[noreturn]] void FailOverflow() { Fail(StoreError::kOverflow, text::kOverflow); }
+
+// Why a file step failed, from the file's error and the system's error code.
+QString FileCause(const QFileDevice& file, int systemError, bool reading) {
+    return core::FileErrorOf(file, systemError, reading).description();
+}
 
 QByteArray Quoted(const char* name) {
     QByteArray q(name);
@@ -140,7 +173,7 @@ bool KeptAsItIs(FieldKind kind, const QVariant& v) {
 
 QVariant ConvertTextForField(FieldKind kind, QStringView text) {
     switch (kind) {
-    case FieldKind::RowKey: Fail(StoreError::kFieldReadOnly, "Field cannot be updated.");
+    case FieldKind::RowKey: Fail(StoreError::kFieldReadOnly, text::kFieldReadOnly);
     case FieldKind::Text:
     case FieldKind::Memo: return text.toString();
     case FieldKind::YesNo:
@@ -157,7 +190,7 @@ QVariant ConvertForField(FieldKind kind, const QVariant& value) {
         if (!value.isValid() || value.typeId() != QMetaType::QString) return QVariant();
     }
     switch (kind) {
-    case FieldKind::RowKey: Fail(StoreError::kFieldReadOnly, "Field cannot be updated.");
+    case FieldKind::RowKey: Fail(StoreError::kFieldReadOnly, text::kFieldReadOnly);
     case FieldKind::Text:
     case FieldKind::Memo: return TextFromVariant(value);
     case FieldKind::YesNo:
@@ -199,19 +232,17 @@ struct RecordStore::Impl {
     int count() const { return static_cast<int>(keys.size()); }
 
     void RequireOpen() const {
-        if (!db) Fail(StoreError::kNotOpen, "The working item table is not open.");
+        if (!db) Fail(StoreError::kNotOpen, text::kNotOpen);
     }
 
     [[noreturn]] void FailEngine(int rc) const {
-        const std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        const QStringList msg{QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc))};
         const int primary = rc & 0xff;
         if (primary == SQLITE_IOERR || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN)
-            Fail(StoreError::kIoError, "Disk or file error: " + msg);
-        if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
-            Fail(StoreError::kUnrecognisedDatabase, "The working item table is damaged: " + msg);
-        if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
-            Fail(StoreError::kCannotOpen, "The working item table is locked: " + msg);
-        Fail(StoreError::kEngine, "Database engine error: " + msg);
+            Fail(StoreError::kIoError, text::kIoError, msg);
+        if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) Fail(StoreError::kUnrecognisedDatabase, text::kDamaged, msg);
+        if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) Fail(StoreError::kCannotOpen, text::kLocked, msg);
+        Fail(StoreError::kEngine, text::kEngine, msg);
     }
 
     void Exec(const char* sql) const {
@@ -267,7 +298,7 @@ struct RecordStore::Impl {
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(db, infoSql.constData(), -1, &st, nullptr) != SQLITE_OK) {
             sqlite3_finalize(st);
-            Fail(StoreError::kUnrecognisedDatabase, "The template database is not a working item table of this program.");
+            Fail(StoreError::kUnrecognisedDatabase, text::kNotATemplate);
         }
         auto read = [&](const char* key) {
             sqlite3_reset(st);
@@ -280,8 +311,8 @@ struct RecordStore::Impl {
         const QByteArray digest = read(kPasswordDigestKey);
         sqlite3_finalize(st);
         if (format != kTemplateFormat)
-            Fail(StoreError::kUnrecognisedDatabase, "The template database is not a working item table of this program.");
-        if (digest.isEmpty() || digest != PasswordDigest(password)) Fail(StoreError::kInvalidPassword, "Not a valid password.");
+            Fail(StoreError::kUnrecognisedDatabase, text::kNotATemplate);
+        if (digest.isEmpty() || digest != PasswordDigest(password)) Fail(StoreError::kInvalidPassword, text::kInvalidPassword);
 
         const QByteArray infoColumns = "PRAGMA table_info(" + Quoted(kItemTable) + ")";
         sqlite3_stmt* cols = Prepare(infoColumns);
@@ -301,7 +332,7 @@ struct RecordStore::Impl {
         }
         sqlite3_finalize(cols);
         if (!same || n != kStoreFieldCount + 1)
-            Fail(StoreError::kUnrecognisedDatabase, "The template database does not hold the drive item table of this program.");
+            Fail(StoreError::kUnrecognisedDatabase, text::kNotATemplate);
     }
 
     void PrepareStatements() {
@@ -406,7 +437,7 @@ struct RecordStore::Impl {
         const int rc = sqlite3_step(selectRow);
         if (rc != SQLITE_ROW) {
             sqlite3_reset(selectRow);
-            if (rc == SQLITE_DONE) Fail(StoreError::kRowDeleted, "Record is deleted.");
+            if (rc == SQLITE_DONE) Fail(StoreError::kRowDeleted, text::kRowDeleted);
             FailEngine(rc);
         }
         ReadColumns(selectRow, cache);
@@ -420,8 +451,8 @@ struct RecordStore::Impl {
 
     void RequireCurrent() const {
         RequireOpen();
-        if (gap && pos >= 0) Fail(StoreError::kRowDeleted, "Record is deleted.");
-        if (!HasCurrent()) Fail(StoreError::kNoCurrentRow, "No current record.");
+        if (gap && pos >= 0) Fail(StoreError::kRowDeleted, text::kRowDeleted);
+        if (!HasCurrent()) Fail(StoreError::kNoCurrentRow, text::kNoCurrentRow);
     }
 
     void MovedTo(int newPos) {
@@ -442,18 +473,28 @@ void RecordStore::Open(const QString& templatePath, const QString& password) {
     Close();
     const QFileInfo info(templatePath);
     if (!info.exists() || !info.isFile())
-        Fail(StoreError::kFileNotFound, "Could not find file '" + templatePath.toStdString() + "'.");
+        Fail(StoreError::kFileNotFound, text::kTemplateMissing, {templatePath});
     QFile tpl(templatePath);
-    if (!tpl.open(QIODevice::ReadOnly))
-        Fail(StoreError::kCannotOpen, "Cannot open file '" + templatePath.toStdString() + "': " + tpl.errorString().toStdString());
+    errno = 0;
+    if (!tpl.open(QIODevice::ReadOnly)) {
+        const int cause = errno;
+        Fail(StoreError::kCannotOpen, text::kTemplateUnreadable, {templatePath, FileCause(tpl, cause, true)});
+    }
     const QByteArray bytes = tpl.readAll();
     tpl.close();
 
     auto file = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/KELXXXXXX.wdb"));
-    if (!file->open()) Fail(StoreError::kCannotOpen, "Cannot create a temporary file: " + file->errorString().toStdString());
+    errno = 0;
+    if (!file->open()) {
+        const int cause = errno;
+        Fail(StoreError::kCannotOpen, text::kNoTemporaryFile, {FileCause(*file, cause, false)});
+    }
     file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (file->write(bytes) != bytes.size() || !file->flush())
-        Fail(StoreError::kIoError, "Cannot write the temporary file: " + file->errorString().toStdString());
+    errno = 0;
+    if (file->write(bytes) != bytes.size() || !file->flush()) {
+        const int cause = errno;
+        Fail(StoreError::kIoError, text::kTemporaryFileUnwritable, {FileCause(*file, cause, false)});
+    }
     const QString path = file->fileName();
     file->close();  // the file stays until the object is destroyed
     d->file = std::move(file);
@@ -495,13 +536,13 @@ void RecordStore::MoveLast() {
 
 void RecordStore::MoveNext() {
     d->RequireOpen();
-    if (!d->gap && (d->count() == 0 || d->pos >= d->count())) Fail(StoreError::kNoCurrentRow, "No current record.");
+    if (!d->gap && (d->count() == 0 || d->pos >= d->count())) Fail(StoreError::kNoCurrentRow, text::kNoCurrentRow);
     d->MovedTo(d->gap ? d->pos : d->pos + 1);
 }
 
 void RecordStore::MovePrevious() {
     d->RequireOpen();
-    if (!d->gap && (d->count() == 0 || d->pos < 0)) Fail(StoreError::kNoCurrentRow, "No current record.");
+    if (!d->gap && (d->count() == 0 || d->pos < 0)) Fail(StoreError::kNoCurrentRow, text::kNoCurrentRow);
     d->MovedTo(d->pos - 1);
 }
 
@@ -544,7 +585,7 @@ void RecordStore::Edit() {
 void RecordStore::Update() {
     d->RequireOpen();
     switch (d->mode) {
-    case Impl::Mode::None: Fail(StoreError::kUpdateWithoutEdit, "Update or CancelUpdate without AddNew or Edit.");
+    case Impl::Mode::None: Fail(StoreError::kUpdateWithoutEdit, text::kUpdateWithoutEdit);
     case Impl::Mode::Adding: {
         const bool atEnd = !d->gap && d->pos >= d->count();
         d->Insert(d->buffer);
@@ -565,7 +606,7 @@ void RecordStore::Update() {
 
 void RecordStore::CancelUpdate() {
     d->RequireOpen();
-    if (d->mode == Impl::Mode::None) Fail(StoreError::kUpdateWithoutEdit, "Update or CancelUpdate without AddNew or Edit.");
+    if (d->mode == Impl::Mode::None) Fail(StoreError::kUpdateWithoutEdit, text::kUpdateWithoutEdit);
     d->mode = Impl::Mode::None;
 }
 
@@ -615,13 +656,13 @@ bool RecordStore::InTransaction() const { return d->inTransaction; }
 
 FieldKind RecordStore::Kind(int position) {
     const FieldDef* f = FieldAt(position);
-    if (!f) Fail(StoreError::kNoSuchField, "Item not found in this collection.");
+    if (!f) Fail(StoreError::kNoSuchField, text::kNoSuchField, {QString::number(position)});
     return f->kind;
 }
 
 int RecordStore::Position(const QString& name) {
     const int p = FieldPositionByName(name);
-    if (p < 0) Fail(StoreError::kNoSuchField, "Item not found in this collection.");
+    if (p < 0) Fail(StoreError::kNoSuchField, text::kNoSuchField, {name});
     return p;
 }
 
@@ -638,7 +679,7 @@ QVariant RecordStore::Value(const QString& name) const { return Value(Position(n
 void RecordStore::SetValue(int position, const QVariant& value) {
     const FieldKind kind = Kind(position);
     d->RequireOpen();
-    if (d->mode == Impl::Mode::None) Fail(StoreError::kUpdateWithoutEdit, "Update or CancelUpdate without AddNew or Edit.");
+    if (d->mode == Impl::Mode::None) Fail(StoreError::kUpdateWithoutEdit, text::kUpdateWithoutEdit);
     d->buffer[static_cast<std::size_t>(position)] = ConvertForField(kind, value);
 }
 

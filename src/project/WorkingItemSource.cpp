@@ -2,6 +2,7 @@
 
 #include "project/DriveItemFields.h"
 #include "project/ProjectDocument.h"
+#include "project/ProjectMessages.h"
 
 #include <algorithm>
 #include <string>
@@ -32,7 +33,7 @@ void RecordStoreItemSource::MoveToItem(int itemNumber) {
     // Below item 1 there is no row: one step back from the first row is as far as any.
     const long long forward = static_cast<long long>(itemNumber) - 1;
     if (forward != 0) store_.Move(static_cast<int>(std::max(forward, -1LL)));
-    if (!store_.HasCurrentRow()) throw StoreError(StoreError::kNoCurrentRow, "No current record.");
+    if (!store_.HasCurrentRow()) throw StoreError(StoreError::kNoCurrentRow, Msg(74006).toStdString());
 }
 
 ItemFieldValue RecordStoreItemSource::Field(std::string_view name) const {

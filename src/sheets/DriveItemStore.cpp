@@ -2,6 +2,7 @@
 
 #include "core/Settings.h"
 #include "core/Units.h"
+#include "engineering/ErrorTexts.h"
 #include "project/ProjectDocument.h"
 #include "project/ProjectMessages.h"
 #include "project/RecordStore.h"
@@ -170,10 +171,13 @@ QVariant TextOrNull(const QString& text) { return text.isEmpty() ? QVariant() : 
 
 QVariant PositionPlusOne(int position) { return position < 0 ? QVariant() : QVariant(position + 1); }
 
-// The SI value of a number field; a text that is no number fails the store.
-QVariant SiValue(const QString& text, core::Quantity q) {
+// The SI value of the number field at `position`; a text that is no number
+// fails the store, naming the field by its caption.
+QVariant SiValue(int position, const QString& text, core::Quantity q) {
     const std::optional<double> n = ReadLocaleNumber(text);
-    if (!n) throw project::StoreError(project::StoreError::kConversion, "\"" + text.toStdString() + "\" is not a number");
+    if (!n)
+        throw project::StoreError(project::StoreError::kConversion,
+                                  project::Msg(error_text::kNotANumber, {project::FieldCaption(position), text}).toStdString());
     return *n / core::UnitFactor(q);
 }
 
@@ -227,9 +231,9 @@ bool StoreDriveItem(DriveSheetControls& s, bool adding) {
         v[f::MotorTipoN] = motorCatalogue ? PositionPlusOne(s.Position(C::MotorType)) : QVariant();
         v[f::MotorModelo] = TextOrNull(s.GetText(motorCatalogue ? T::MotorModel : T::MotorFeatures));
         v[f::MotorCarga] = PositionPlusOne(s.Position(C::MotorLoad));
-        v[f::MotorPotencia] = SiValue(s.GetText(T::Power), core::kQuantityPower);
-        v[f::MotorRotacao] = SiValue(s.GetText(T::MotorSpeed), core::kQuantitySpeed);
-        v[f::MotorEixo] = SiValue(s.GetText(T::MotorShaft), core::kQuantityLength);
+        v[f::MotorPotencia] = SiValue(f::MotorPotencia, s.GetText(T::Power), core::kQuantityPower);
+        v[f::MotorRotacao] = SiValue(f::MotorRotacao, s.GetText(T::MotorSpeed), core::kQuantitySpeed);
+        v[f::MotorEixo] = SiValue(f::MotorEixo, s.GetText(T::MotorShaft), core::kQuantityLength);
         v[f::MotorUniao] = std::max(0, s.Position(C::MotorKey));
         v[f::EquipCadastrado] = equipCatalogue;
         v[f::EquipAplicacao] = equipCatalogue ? QVariant() : TextOrNull(s.GetText(T::EquipApplication));
@@ -238,8 +242,8 @@ bool StoreDriveItem(DriveSheetControls& s, bool adding) {
         v[f::EquipTipoN] = equipCatalogue && s.EquipTypeNumber() > 0 ? QVariant(s.EquipTypeNumber()) : QVariant();
         v[f::EquipCarga] = PositionPlusOne(s.Position(C::EquipLoad));
         v[f::EquipRelacaoPre] = s.PredefinedRatio();
-        v[f::EquipRotacao] = s.PredefinedRatio() ? SiValue(s.GetText(T::EquipSpeed), core::kQuantitySpeed) : QVariant();
-        v[f::EquipEixo] = SiValue(s.GetText(T::EquipShaft), core::kQuantityLength);
+        v[f::EquipRotacao] = s.PredefinedRatio() ? SiValue(f::EquipRotacao, s.GetText(T::EquipSpeed), core::kQuantitySpeed) : QVariant();
+        v[f::EquipEixo] = SiValue(f::EquipEixo, s.GetText(T::EquipShaft), core::kQuantityLength);
         v[f::EquipUniao] = std::max(0, s.Position(C::EquipKey));
         v[f::Dias] = s.Spinner(1);
         v[f::Horas] = s.Spinner(2);

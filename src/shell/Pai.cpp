@@ -5,6 +5,7 @@
 #include "platform/Beeper.h"
 #include "platform/Clipboard.h"
 #include "platform/MessageService.h"
+#include "project/ProjectMessages.h"
 #include "shell/Artwork.h"
 #include "shell/ReportPage.h"
 #include "shell/ShellLinks.h"
@@ -658,6 +659,8 @@ QString Pai::CalculationFailureText() const {
 void Pai::ShowProjectSheet() { Services().ShowProjectSheet(this); }
 
 void Pai::ShowCalculationError(int number, const QString& description) {
+    // The open of an incomplete file has just said what the item lacks; the page shows the rest.
+    if (project::CalculationErrorsQuiet()) return;
     ShellServices& s = Services();
     platform::SystemMessage m;
     m.title = s.Translate(QStringLiteral("msg"), 1010, QStringLiteral("Error"));

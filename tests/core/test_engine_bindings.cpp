@@ -44,17 +44,25 @@ TEST_F(EngineBindings, CalculationTextsComeFromTheLanguageFileInUse) {
     EXPECT_EQ(torqa::Translate("opt", "413401", "", true).find('&'), std::string::npos);
 }
 
-TEST_F(EngineBindings, AnUndefinedSeriesKeyShowsTheFixedErrorBox) {
-    torqa::testing::ScriptedMessages messages;
-    core::InstallEngineBindings();
-    BeginSeriesPass();
-    EXPECT_EQ(SeriesForKey(SeriesTable::StandardBeltLengths, "1118"), "");
-    EXPECT_EQ(SeriesForKey(SeriesTable::StandardBeltLengths, "1118"), "");  // once per pass
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, QString::fromUtf8("Tabela de Comprimentos de Correias Normalizados não está definida."));
-    EXPECT_EQ(messages.shown[0].icon, platform::MessageIcon::Error);
-    EXPECT_EQ(messages.shown[0].buttons, platform::MessageButtons::Ok);
-    EXPECT_EQ(messages.shown[0].title, QStringLiteral("Kelvo Torqa 3.0"));
+TEST_F(EngineBindings, AnUndefinedSeriesKeyShowsTheErrorBoxInTheLanguageInUse) {
+    struct Case { const char* file; const char* text; } cases[] = {
+        {"English.lng", "The table of standard belt lengths is not defined for this belt."},
+        {"Portugues.lng", "A tabela de comprimentos de correias normalizados não está definida para esta correia."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        core::AppSettings().IdiomaArquivo = QStringLiteral(TORQA_SOURCE_DIR "/resources/Languages/") + QString::fromUtf8(c.file);
+        torqa::testing::ScriptedMessages messages;
+        core::InstallEngineBindings();
+        BeginSeriesPass();
+        EXPECT_EQ(SeriesForKey(SeriesTable::StandardBeltLengths, "1118"), "");
+        EXPECT_EQ(SeriesForKey(SeriesTable::StandardBeltLengths, "1118"), "");  // once per pass
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].text, QString::fromUtf8(c.text));
+        EXPECT_EQ(messages.shown[0].icon, platform::MessageIcon::Error);
+        EXPECT_EQ(messages.shown[0].buttons, platform::MessageButtons::Ok);
+        EXPECT_EQ(messages.shown[0].title, QStringLiteral("Kelvo Torqa 3.0"));
+    }
 }
 
 TEST_F(EngineBindings, DesignationsUseTheLocaleDecimalSeparator) {

@@ -1,5 +1,7 @@
 #include "core/FileServices.h"
 #include "core/IniFile.h"
+#include "core/Language.h"
+#include "core/Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -157,4 +160,59 @@ TEST(MakeTempFileName, StaysPrivateWhenWrittenThroughTheIniEngine) {
     EXPECT_EQ(info.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
               QFile::Permissions());
     QFile::remove(name);
+}
+
+// A failed file step is numbered by its real cause: the system's error code
+// when there is one, else the kind of error Qt reports.
+TEST(FileErrorNumber, TheSystemsCauseDecidesElseQtsKindOfError) {
+    struct Case { const char* what; QFileDevice::FileError kind; int systemError; bool reading; int number; } cases[] = {
+        {"disk full while writing", QFileDevice::ResourceError, ENOSPC, false, 61},
+        {"quota used up", QFileDevice::WriteError, EDQUOT, false, 61},
+        {"disk full, the code lost", QFileDevice::ResourceError, 0, false, 61},
+        {"a short write, no code", QFileDevice::NoError, 0, false, 75},
+        {"folder not writable (Qt: open error)", QFileDevice::OpenError, EACCES, false, 70},
+        {"existing file not writable (Qt: write error)", QFileDevice::WriteError, EACCES, false, 70},
+        {"read-only file system", QFileDevice::OpenError, EROFS, false, 70},
+        {"not permitted", QFileDevice::RenameError, EPERM, false, 70},
+        {"permissions, the code lost", QFileDevice::PermissionsError, 0, false, 70},
+        {"missing folder", QFileDevice::OpenError, ENOENT, false, 76},
+        {"missing file to read", QFileDevice::OpenError, ENOENT, true, 53},
+        {"a file where a folder should be", QFileDevice::OpenError, ENOTDIR, false, 76},
+        {"device failure", QFileDevice::WriteError, EIO, false, 57},
+        {"write failure, the code lost", QFileDevice::WriteError, 0, false, 57},
+        {"read failure, the code lost", QFileDevice::ReadError, 0, true, 57},
+        {"too many open files", QFileDevice::ResourceError, EMFILE, false, 67},
+        {"no device", QFileDevice::OpenError, ENXIO, false, 68},
+        {"name too long", QFileDevice::OpenError, ENAMETOOLONG, false, 52},
+        {"a folder in the file's place", QFileDevice::OpenError, EISDIR, false, 75},
+        {"file too large", QFileDevice::WriteError, EFBIG, false, 75},
+        {"anything else", QFileDevice::UnspecifiedError, 0, false, 75},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FileErrorNumber(c.kind, c.systemError, c.reading), c.number) << c.what;
+}
+
+TEST(FileErrorNumber, EveryNumberIsDescribedInBothLanguages) {
+    struct Case { int number; const char* english; const char* portuguese; } cases[] = {
+        {52, "The file name is not valid or is too long.", "O nome do arquivo não é válido ou é longo demais."},
+        {53, "File not found.", "Arquivo não encontrado."},
+        {57, "Input/output error of the device.", "Erro de entrada/saída do dispositivo."},
+        {61, "Disk full: there is no space left on the device.", "Disco cheio: não há mais espaço no dispositivo."},
+        {67, "Too many files are open.", "Há arquivos abertos demais."},
+        {68, "The device is not available.", "O dispositivo não está disponível."},
+        {70, "Permission denied: you have no right to write (or read) this file or folder, or the disk is read-only.",
+         "Permissão negada: você não tem direito de gravar (ou ler) este arquivo ou pasta, ou o disco é somente leitura."},
+        {75, "Path/file access error.", "Erro de acesso ao caminho ou arquivo."},
+        {76, "Path not found: the folder does not exist.", "Caminho não encontrado: a pasta não existe."},
+    };
+    const QString folder = QStringLiteral(TORQA_SOURCE_DIR "/resources/Languages/");
+    for (const Case& c : cases) {
+        AppSettings().IdiomaArquivo = folder + QStringLiteral("English.lng");
+        EXPECT_EQ(FileErrorDescription(c.number), QString::fromUtf8(c.english));
+        // The system's own reason helps only where the number says little.
+        EXPECT_EQ(FileErrorDescription(c.number, QStringLiteral("File too large")),
+                  QString::fromUtf8(c.english) + (c.number == 75 ? QStringLiteral(" (File too large)") : QString()));
+        AppSettings().IdiomaArquivo = folder + QStringLiteral("Portugues.lng");
+        EXPECT_EQ(FileErrorDescription(c.number), QString::fromUtf8(c.portuguese));
+    }
+    ResetSettings();
 }

@@ -1,5 +1,6 @@
 #include "core/IniFile.h"
 #include "core/Windows1252.h"
+#include "support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -270,6 +271,22 @@ TEST_F(IniTest, AFailedFlushIsReportedAndKeepsTheChanges) {
     WriteIniString(file, "S", "K", "v");
     EXPECT_FALSE(FlushIniWrites());
     EXPECT_EQ(ReadIniString(file, "S", "K"), "v");
+    ResetIniCache();
+}
+
+// A disk that fills up while the file is written: the flush fails and the
+// file keeps its old content, never a cut-off one.
+TEST_F(IniTest, AFlushOnAFullDiskFailsAndLeavesTheOldFileWhole) {
+    const QString file = Make("full.ini", "[S]\r\nK=old\r\n");
+    WriteIniString(file, "S", "K", QString(3000, QLatin1Char('v')));
+    bool flushed;
+    {
+        torqa::testing::FileSizeLimit limit(100);
+        flushed = FlushIniWrites();
+    }
+    EXPECT_FALSE(flushed);
+    EXPECT_EQ(Bytes(file), QByteArray("[S]\r\nK=old\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("full.ini")});
     ResetIniCache();
 }
 

@@ -9,6 +9,8 @@
 #include "engineering/SizeSeries.h"
 #include "numeric/CalculationError.h"
 
+#include "LanguageFileSource.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -304,13 +306,17 @@ TEST(Chain, MissingDriverPowerFailsAfterTheFieldsBeforeItWereCopied) {
     r.DriverSpeed = 88;
     r.Pollutants = "previous";
     r.CalculationComplete = true;
+    // The error names the field as the drive data sheet shows it, in the language in use.
+    testing::LanguageFileSource portuguese(testing::LanguagesFolder() / "Portugues.lng");
+    SetTextSource(&portuguese);
     try {
         CalculateDrive(r, source, 1);
-        FAIL() << "expected a CalculationError";
+        ADD_FAILURE() << "expected a CalculationError";
     } catch (const CalculationError& e) {
         EXPECT_EQ(e.number(), CalculationError::kNoValue);
-        EXPECT_NE(e.description().find("Motor Potência"), std::string::npos);
+        EXPECT_EQ(e.description(), "O campo \"Motor - Potência\" não tem valor.");
     }
+    SetTextSource(nullptr);
     // ItemTag through DriverLoadClass are the row's.
     EXPECT_EQ(r.ItemTag, "P-101 Fan drive");
     EXPECT_EQ(r.BeltInstitution, 1);

@@ -1,6 +1,8 @@
 #include "engineering/DriveValidation.h"
 #include "numeric/CalculationError.h"
 
+#include "LanguageFileSource.h"
+
 #include <gtest/gtest.h>
 
 namespace torqa {
@@ -55,35 +57,37 @@ TEST(ValidateDriveCodes, UnsupportedCodesAreCalculationErrorsWithAClearDescripti
     struct Case {
         const char* what;
         void (*change)(DriveRecord&);
-        const char* mentions;
+        const char* description;  // in English; a field named by its caption in the drive data sheet
     };
     const Case cases[] = {
         {"RMA IP-23 with raw edges", [](DriveRecord& r) { r.BeltInstitution = 3; r.BeltNorm = 3; r.BeltEdge = 2; },
-         "RMA IP-23 belts with raw edges (code 332)"},
-        {"institution 4", [](DriveRecord& r) { r.BeltInstitution = 4; }, "standards body 4"},
-        {"institution 0", [](DriveRecord& r) { r.BeltInstitution = 0; }, "standards body 0"},
-        {"DIN series 3", [](DriveRecord& r) { r.BeltInstitution = 2; r.BeltNorm = 3; }, "DIN belt series 3"},
-        {"ISO series 4", [](DriveRecord& r) { r.BeltNorm = 4; }, "ISO belt series 4"},
-        {"edge 3", [](DriveRecord& r) { r.BeltEdge = 3; }, "belt edge type 3"},
-        {"arrangement 4", [](DriveRecord& r) { r.PulleyArrangement = 4; }, "pulley arrangement 4"},
-        {"groove 3", [](DriveRecord& r) { r.GrooveVariant = 3; }, "groove type 3"},
-        {"rotation 0", [](DriveRecord& r) { r.RotationDirection = 0; }, "direction of rotation 0"},
-        {"take-up position 4", [](DriveRecord& r) { r.TakeUpPosition = 4; }, "take-up position 4"},
+         "RMA IP-23 belts are not made with the edge type \"Raw edge, moulded cogs\"."},
+        {"institution 4", [](DriveRecord& r) { r.BeltInstitution = 4; }, "The field \"Belts - Standards Body\" holds 4, which is not one of its choices."},
+        {"institution 0", [](DriveRecord& r) { r.BeltInstitution = 0; }, "The field \"Belts - Standards Body\" holds 0, which is not one of its choices."},
+        {"DIN series 3", [](DriveRecord& r) { r.BeltInstitution = 2; r.BeltNorm = 3; }, "The field \"Belts - Belt Standard\" holds 3, which is not one of its choices."},
+        {"ISO series 4", [](DriveRecord& r) { r.BeltNorm = 4; }, "The field \"Belts - Belt Standard\" holds 4, which is not one of its choices."},
+        {"edge 3", [](DriveRecord& r) { r.BeltEdge = 3; }, "The field \"Belts - Edge Type\" holds 3, which is not one of its choices."},
+        {"arrangement 4", [](DriveRecord& r) { r.PulleyArrangement = 4; }, "The field \"Pulleys - Pulley Arrangement\" holds 4, which is not one of its choices."},
+        {"groove 3", [](DriveRecord& r) { r.GrooveVariant = 3; }, "The field \"Pulleys - Groove\" holds 3, which is not one of its choices."},
+        {"rotation 0", [](DriveRecord& r) { r.RotationDirection = 0; }, "The field \"Pulleys - Sense of Rotation\" holds 0, which is not one of its choices."},
+        {"take-up position 4", [](DriveRecord& r) { r.TakeUpPosition = 4; }, "The field \"Tensioning - Moving Pulley\" holds 4, which is not one of its choices."},
         {"take-up without direction", [](DriveRecord& r) { r.TakeUpPosition = 2; r.TakeUpDirection = 0; },
-         "take-up direction 0"},
+         "The field \"Tensioning - Direction of Travel\" holds 0, which is not one of its choices."},
         {"take-up direction 5", [](DriveRecord& r) { r.TakeUpPosition = 3; r.TakeUpDirection = 5; },
-         "take-up direction 5"},
-        {"idler 6", [](DriveRecord& r) { r.IdlerPosition = 6; }, "idler position 6"},
-        {"driver load 5", [](DriveRecord& r) { r.DriverLoadClass = 5; }, "driver load class 5"},
-        {"driven load 0", [](DriveRecord& r) { r.DrivenLoadClass = 0; }, "driven machine load class 0"},
-        {"driver key 4", [](DriveRecord& r) { r.DriverKeyStandard = 4; }, "driver key standard 4"},
-        {"driven key -1", [](DriveRecord& r) { r.DrivenKeyStandard = -1; }, "driven machine key standard -1"},
-        {"start type 4", [](DriveRecord& r) { r.StartType = 4; }, "start type 4"},
-        {"ventilation 5", [](DriveRecord& r) { r.Ventilation = 5; }, "ventilation 5"},
-        {"profile 8", [](DriveRecord& r) { r.ProfileIndex = 8; }, "profile index 8"},
-        {"pollutants short", [](DriveRecord& r) { r.Pollutants = "01"; }, "pollutants \"01\""},
-        {"pollutants letters", [](DriveRecord& r) { r.Pollutants = "0a000000"; }, "pollutants \"0a000000\""},
+         "The field \"Tensioning - Direction of Travel\" holds 5, which is not one of its choices."},
+        {"idler 6", [](DriveRecord& r) { r.IdlerPosition = 6; }, "The field \"Idler Pulley - Position\" holds 6, which is not one of its choices."},
+        {"driver load 5", [](DriveRecord& r) { r.DriverLoadClass = 5; }, "The field \"Driver - Load Character\" holds 5, which is not one of its choices."},
+        {"driven load 0", [](DriveRecord& r) { r.DrivenLoadClass = 0; }, "The field \"Driven Machine - Load Character\" holds 0, which is not one of its choices."},
+        {"driver key 4", [](DriveRecord& r) { r.DriverKeyStandard = 4; }, "The field \"Driver - Shaft Key\" holds 4, which is not one of its choices."},
+        {"driven key -1", [](DriveRecord& r) { r.DrivenKeyStandard = -1; }, "The field \"Driven Machine - Shaft Key\" holds -1, which is not one of its choices."},
+        {"start type 4", [](DriveRecord& r) { r.StartType = 4; }, "The field \"Starts - Start Type\" holds 4, which is not one of its choices."},
+        {"ventilation 5", [](DriveRecord& r) { r.Ventilation = 5; }, "The field \"Environment - Ventilation\" holds 5, which is not one of its choices."},
+        {"profile 8", [](DriveRecord& r) { r.ProfileIndex = 8; }, "The field \"Belt profile chosen in the selection window\" holds 8, which is not one of its choices."},
+        {"pollutants short", [](DriveRecord& r) { r.Pollutants = "01"; }, "The field \"Pollutants\" holds \"01\", which is not one of its choices."},
+        {"pollutants letters", [](DriveRecord& r) { r.Pollutants = "0a000000"; }, "The field \"Pollutants\" holds \"0a000000\", which is not one of its choices."},
     };
+    testing::LanguageFileSource english(testing::LanguagesFolder() / "English.lng");
+    SetTextSource(&english);
     for (const Case& c : cases) {
         DriveRecord r = ValidItem();
         c.change(r);
@@ -92,9 +96,10 @@ TEST(ValidateDriveCodes, UnsupportedCodesAreCalculationErrorsWithAClearDescripti
             ADD_FAILURE() << c.what << ": no error";
         } catch (const CalculationError& e) {
             EXPECT_EQ(e.number(), kUnsupportedDriveCode) << c.what;
-            EXPECT_NE(e.description().find(c.mentions), std::string::npos) << c.what << ": " << e.description();
+            EXPECT_EQ(e.description(), c.description) << c.what;
         }
     }
+    SetTextSource(nullptr);
 }
 
 TEST(ValidateDriveCodes, InRangeValuesPass) {

@@ -5,6 +5,8 @@
 #include "engineering/SectionData.h"
 #include "numeric/CalculationError.h"
 
+#include "LanguageFileSource.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -355,12 +357,18 @@ TEST(ProfileData, UnsupportedCodesAreCalculationErrorsAndKeepTheRecord) {
         EXPECT_EQ(r.MaxRecommendedSpeed, before.MaxRecommendedSpeed);
         EXPECT_EQ(r.PulleyPictureFamilyCode, before.PulleyPictureFamilyCode);
     }
+    // The description says which belt the data lack, in the language in use.
+    testing::LanguageFileSource english(testing::LanguagesFolder() / "English.lng");
+    SetTextSource(&english);
     DriveRecord r = MakeRecord(3, 3, 2, 1);
     try {
         LoadProfileData(r);
+        ADD_FAILURE() << "no error";
     } catch (const CalculationError& e) {
-        EXPECT_NE(e.description().find("332"), std::string::npos) << e.description();
+        EXPECT_EQ(e.description(),
+                  "The belt data of the program hold no values for this belt (family and edge code 332, profile 1).");
     }
+    SetTextSource(nullptr);
 }
 
 TEST(ProfileData, PictureFamilyCodes) {

@@ -6,6 +6,8 @@
 #include "engineering/SizeSeries.h"
 #include "engineering/SizeSeriesData.h"
 
+#include "LanguageFileSource.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,6 +43,7 @@ protected:
     }
     void TearDown() override {
         SetSeriesReporter(nullptr);
+        SetTextSource(nullptr);
         BeginSeriesPass();
     }
     RecordingReporter reporter;
@@ -211,17 +214,20 @@ TEST_F(SizeSeries, NarrowXpcCommercialLengthsEndAt5000) {
 }
 
 TEST_F(SizeSeries, Key1118IsUndefinedInEveryTable) {
+    testing::LanguageFileSource english(testing::LanguagesFolder() / "English.lng");
+    SetTextSource(&english);
     const DriveRecord r = MakeRecord(1, 1, 1, 8);
     EXPECT_EQ(StandardBeltLengths(r), "");
     EXPECT_EQ(CommercialBeltLengths(r), "");
     EXPECT_EQ(StandardPulleyDiameters(r), "");
     EXPECT_EQ(CommercialPulleyDiameters(r), "");
     ASSERT_EQ(reporter.notices.size(), 4u);
+    // The messages read in the language in use (English here).
     const std::vector<std::pair<SeriesTable, std::string>> expected = {
-        {SeriesTable::StandardBeltLengths, "Tabela de Comprimentos de Correias Normalizados não está definida."},
-        {SeriesTable::CommercialBeltLengths, "Tabela de Comprimentos de Correias Comerciais não está definida."},
-        {SeriesTable::StandardPulleyDiameters, "Tabela de Diâmetros de Polias Normalizados não está definida."},
-        {SeriesTable::CommercialPulleyDiameters, "Tabela de Diâmetros de Polias Comerciais não está definida."},
+        {SeriesTable::StandardBeltLengths, "The table of standard belt lengths is not defined for this belt."},
+        {SeriesTable::CommercialBeltLengths, "The table of commercial belt lengths is not defined for this belt."},
+        {SeriesTable::StandardPulleyDiameters, "The table of standard pulley diameters is not defined for this belt."},
+        {SeriesTable::CommercialPulleyDiameters, "The table of commercial pulley diameters is not defined for this belt."},
     };
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(reporter.notices[i].table, expected[i].first);

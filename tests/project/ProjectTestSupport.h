@@ -3,6 +3,7 @@
 // working item table over the generated template, an empty document, and the
 // recording fakes of the main window, the message box and the beeper.
 
+#include "core/EngineBindings.h"
 #include "core/Language.h"
 #include "core/Settings.h"
 #include "core/SystemFacts.h"
@@ -50,6 +51,19 @@ public:
     std::vector<std::string> calls;
     std::function<void()> onExibir;
     std::function<void()> onDriveSheet;
+};
+
+// While it lives, the calculation's texts (error descriptions, field captions)
+// come from the language file in use, as in the program.
+class EngineTexts {
+public:
+    EngineTexts() { torqa::SetTextSource(&source_); }
+    ~EngineTexts() { torqa::SetTextSource(nullptr); }
+    EngineTexts(const EngineTexts&) = delete;
+    EngineTexts& operator=(const EngineTexts&) = delete;
+
+private:
+    core::LanguageFileTextSource source_;
 };
 
 inline QByteArray ReadBytes(const QString& path) {

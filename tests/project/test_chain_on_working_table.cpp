@@ -179,6 +179,28 @@ TEST_F(ChainOnWorkingTable, MissingDriverPowerIsAnErrorAfterTheFieldsBeforeIt) {
     EXPECT_FALSE(record.CalculationComplete);
 }
 
+// The case of a damaged file opened in the Portuguese program: the open says
+// which item lacks what, and the calculation's error names the same field the
+// same way, both as the drive data sheet shows it, in Portuguese.
+TEST_F(ChainOnWorkingTable, AMissingFieldIsNamedAsTheSheetShowsItInTheLanguageInUse) {
+    core::AppSettings().IdiomaArquivo = kPortugueseFile;
+    EngineTexts texts;
+    Item item = ClassicalItem();
+    item.erase("Motor Carga");
+    OpenItems({ClassicalItem(), item});
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].text.contains(QString::fromUtf8("\rItem 2: Motor - Característica da Carga\r")))
+        << messages.shown[0].text.toStdString();
+    try {
+        CalculateDrive(record, WorkingItemSource(), 2);
+        ADD_FAILURE() << "no error";
+    } catch (const CalculationError& e) {
+        EXPECT_EQ(e.number(), CalculationError::kNoValue);
+        EXPECT_EQ(e.description(), "O campo \"Motor - Característica da Carga\" não tem valor.");
+    }
+    core::AppSettings().IdiomaArquivo = kEnglishFile;
+}
+
 TEST_F(ChainOnWorkingTable, ZeroSpeedOrPowerIsAnErrorAndNeverAnInfinity) {
     Item stopped = ClassicalItem();
     stopped["Motor Rotação"] = 0.0;

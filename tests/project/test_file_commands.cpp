@@ -5,6 +5,7 @@
 #include "core/SystemFacts.h"
 #include "project/FileCommands.h"
 #include "project/ProjectFile.h"
+#include "support/WholeItem.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 using namespace torqa;
@@ -88,8 +90,8 @@ protected:
 
     // Writes a project file with `items` tagged items, without touching the document.
     QString MakeProjectFile(const QString& name, int items) {
-        std::vector<ItemValues> rows(static_cast<std::size_t>(items));
-        for (int i = 0; i < items; ++i) rows[static_cast<std::size_t>(i)][field::Tag] = QStringLiteral("%1 #%2").arg(name).arg(i + 1);
+        std::vector<ItemValues> rows;
+        for (int i = 0; i < items; ++i) rows.push_back(torqa::testing::WholeItem(QStringLiteral("%1 #%2").arg(name).arg(i + 1)));
         ProjectInfo info;
         info.Title = name;
         const QString path = PathOf(name);
@@ -346,6 +348,57 @@ TEST_F(FileCommandsTest, SaveAsOffersProjectFilesOnlyAndWritesTheChosenFile) {
     EXPECT_EQ(ParseProjectFile(ReadBytes(chosen)).content.items.size(), 2u);
     EXPECT_EQ(core::AppSettings().RecentFiles[0], chosen);
     EXPECT_TRUE(BusyBalanced());
+}
+
+// A project never saved is not proposed for the program's folder: Save As
+// starts in the user's documents folder, or in the home folder when there is
+// none. A project with a file, or a folder chosen before, keeps its place.
+TEST_F(FileCommandsTest, SaveAsOfANewProjectStartsInTheUsersDocuments) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray savedHome = qgetenv("HOME"), savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    const QString documents = home.filePath(QStringLiteral("Documents"));
+    QDir(dir.path()).mkpath(QStringLiteral("work"));
+    const QString elsewhere = MakeProjectFile(QStringLiteral("work/old.tqa"), 1);
+
+    struct Case {
+        const char* what;
+        bool documentsExist;
+        std::function<void()> before;
+        QString folder;
+    } cases[] = {
+        {"a new project", true, [] {}, documents},
+        {"a new project, no documents folder", false, [] {}, home.path()},
+        {"after the Open dialog started in the program's folder", true, [&] { ShowOpenProjectDialog(); }, documents},
+        {"the sample, opened from the program's folder, then New", true,
+         [&] {
+             dialogs.openAnswers.push_back(MakeProjectFile(QStringLiteral("sample.tqa"), 1));
+             ShowOpenProjectDialog();
+             Document().ProjectPath.clear();
+         },
+         documents},
+        {"a recent file elsewhere", true, [&] { core::AppSettings().RecentFiles[0] = elsewhere; }, QFileInfo(elsewhere).absolutePath()},
+        {"a project with a file in the program's folder", true,
+         [&] { Document().ProjectPath = MakeProjectFile(QStringLiteral("own.tqa"), 1); }, dir.path()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetFileDialogState();
+        core::AppSettings().RecentFiles = {};
+        Document().ProjectPath.clear();
+        if (c.documentsExist) QDir(home.path()).mkpath(QStringLiteral("Documents"));
+        else QDir(documents).removeRecursively();
+        c.before();
+        dialogs.saveRequests.clear();
+        EXPECT_FALSE(ShowSaveProjectAsDialog());  // cancelled
+        ASSERT_EQ(dialogs.saveRequests.size(), 1u);
+        EXPECT_EQ(dialogs.saveRequests[0].folder, c.folder);
+    }
+    qputenv("HOME", savedHome);
+    if (savedConfig.isNull()) qunsetenv("XDG_CONFIG_HOME");
+    else qputenv("XDG_CONFIG_HOME", savedConfig);
 }
 
 TEST_F(FileCommandsTest, ARelativeChoiceIsKeptAsAnAbsolutePath) {

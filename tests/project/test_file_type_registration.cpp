@@ -4,6 +4,8 @@
 
 #include "core/SystemFacts.h"
 
+#include "support/FileSizeLimit.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -153,6 +155,21 @@ TEST_F(RegistrationTest, AnUnwritableFolderIsIgnoredQuietly) {
     // Without a folder or a program there is nothing to register.
     registration.dataFolder.clear();
     EXPECT_FALSE(RegisterFileType(registration, Recorder()).desktopEntryWritten);
+}
+
+// A disk that fills up while the entries are written: nothing cut off is left
+// for the desktop to read, and no database is refreshed over it.
+TEST_F(RegistrationTest, AFullDiskLeavesNoCutOffEntry) {
+    RegistrationResult result;
+    {
+        torqa::testing::FileSizeLimit limit(100);
+        result = RegisterFileType(registration, Recorder());
+    }
+    EXPECT_FALSE(result.mimePackageWritten);
+    EXPECT_FALSE(result.desktopEntryWritten);
+    EXPECT_FALSE(QFile::exists(MimePath()));
+    EXPECT_FALSE(QFile::exists(EntryPath()));
+    EXPECT_TRUE(runs.empty());
 }
 
 TEST(DesktopEntry, TheExecLineQuotesTheProgramByTheDesktopEntryRules) {

@@ -5,6 +5,7 @@
 #include "core/SystemFacts.h"
 #include "engineering/EquipmentCatalogue.h"
 #include "project/ProjectFile.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDate>
 #include <QDir>
@@ -30,12 +31,13 @@ const QString kSampleFile = QStringLiteral(TORQA_SOURCE_DIR "/resources/project/
 
 // The start of the example file of the format: a project with only a title,
 // dated day 40000, with one item (a tag, ISO belts, a catalogue driver of 7.5 kW
-// at 1450 rpm on a 38 mm shaft, 5 working days, 25 degrees, no pollutants).
+// at 1450 rpm on a 38 mm shaft, a driven machine on a 42 mm shaft, 5 working
+// days, 25 degrees, no pollutants): every value the calculation needs.
 const QByteArray kExampleFile = Lines({
     "[Geral]", "Software=Kelvo Torqa", "ArquivoBuild=38780",
     "[Projeto]", "3=Ventilation drives", "4=40000", "N=1",
     "[N1]", "1=Fan FN-1", "2=1", "3=1", "4=1", "5=1", "6=1", "7=1", "8=2", "9=1", "10=1", "11=1", "13=1", "15=1",
-    "16=75E-1", "17=145E+1", "18=38E+0", "19=2", "20=1", "22=1", "24=8", "25=1", "26=0", "29=2",
+    "16=75E-1", "17=145E+1", "18=38E+0", "19=2", "20=1", "22=1", "24=8", "25=1", "26=0", "28=42E+0", "29=2",
     "30=5", "31=16", "32=10", "33=2", "34=25E+0", "35=2", "36=00000000",
 });
 
@@ -228,7 +230,7 @@ TEST_F(ProjectFileTest, ExampleFileReadsIntoExactlyItsHeaderAndFields) {
     struct Want { int pos; QVariant value; } want[] = {
         {1, QStringLiteral("Fan FN-1")}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 2}, {9, 1}, {10, 1},
         {11, true}, {13, 1}, {15, 1}, {16, 7.5}, {17, 1450.0}, {18, 38.0}, {19, 2}, {20, true}, {22, 1}, {24, 8},
-        {25, 1}, {26, false}, {29, 2}, {30, 5}, {31, 16}, {32, 10}, {33, 2}, {34, 25.0}, {35, 2},
+        {25, 1}, {26, false}, {28, 42.0}, {29, 2}, {30, 5}, {31, 16}, {32, 10}, {33, 2}, {34, 25.0}, {35, 2},
         {36, QStringLiteral("00000000")},
     };
     ItemValues expected;
@@ -258,6 +260,7 @@ TEST_F(ProjectFileTest, SampleProjectIsAValidProjectFileInItsOwnForm) {
     const auto read = ParseProjectFile(bytes);
     ASSERT_EQ(read.status, ProjectFileStatus::Ok);
     EXPECT_EQ(read.content.items.size(), 3u);
+    EXPECT_TRUE(read.incomplete.empty()) << "the sample opens without a warning";
     EXPECT_EQ(read.content.info.Title, QStringLiteral("Kelvo Torqa sample project"));
     EXPECT_TRUE(read.content.info.Footnote.contains(QStringLiteral("\r\n")));
     EXPECT_EQ(ComposeProjectFile(read.content.info, read.content.items), bytes);
@@ -512,7 +515,7 @@ TEST_F(ProjectFileTest, ARejectedFileNamesItsCause) {
         {"N 10001", WriteFile(QStringLiteral("n10001.tqa"), file("10001")), T(1028).replace(QStringLiteral("%1"), QStringLiteral("10001"))},
         {"N 20000", WriteFile(QStringLiteral("n20000.tqa"), file("20000")), T(1028).replace(QStringLiteral("%1"), QStringLiteral("20000"))},
         {"no permission", unreadable, T(1025)},
-        {"missing", missing, T(1026) + QStringLiteral("\rNo such file or directory")},
+        {"missing", missing, T(1026) + QLatin1Char('\r') + T(74053)},
         {"not a project file", WriteFile(QStringLiteral("text.tqa"), "just text"), T(1023)},
     };
     for (const bool projectOpen : {true, false}) {
@@ -632,7 +635,12 @@ TEST_F(ProjectFileTest, AcceptedVariantsOfTheHeaderAndItemCount) {
         const QString path = WriteFile(QStringLiteral("accepted%1.tqa").arg(++i), c.bytes);
         messages.shown.clear();
         ASSERT_TRUE(OpenProject(path)) << c.what;
-        EXPECT_TRUE(messages.shown.empty()) << c.what;
+        // No error; the items hold a tag only, so the one warning of an incomplete file.
+        ASSERT_EQ(messages.shown.size(), c.items > 0 ? 1u : 0u) << c.what;
+        if (c.items > 0) {
+            EXPECT_EQ(messages.shown[0].icon, platform::MessageIcon::Warning) << c.what;
+            EXPECT_TRUE(messages.shown[0].text.startsWith(T(74101) + QLatin1Char('\r') + path)) << c.what;
+        }
         EXPECT_EQ(Document().ItemCount, c.items) << c.what;
         EXPECT_EQ(Document().CurrentItemNumber, c.items > 0 ? 1 : 0) << c.what;
         EXPECT_EQ(Tags(), c.tags) << c.what;
@@ -642,6 +650,102 @@ TEST_F(ProjectFileTest, AcceptedVariantsOfTheHeaderAndItemCount) {
     ASSERT_TRUE(OpenProject(WriteFile(QStringLiteral("two.tqa"), cases[1].bytes)));
     const auto items = StoreItems();
     for (int p = 1; p < kStoreFieldCount; ++p) EXPECT_FALSE(items[1][p].isValid()) << p;
+}
+
+// A file that lacks parts still opens, so that its whole items can be used,
+// and says so once, at open: the file, the items without any value, and the
+// items without values that the calculation needs, named as the drive data
+// sheet names them.
+TEST_F(ProjectFileTest, AnIncompleteFileOpensWithOneWarningThatNamesWhatIsMissing) {
+    EngineTexts texts;
+    const QByteArray header = Lines({"[Geral]", "Software=Kelvo Torqa", "ArquivoBuild=38780", "[Projeto]", "N=5"});
+    const QByteArray example = kExampleFile.mid(kExampleFile.indexOf("[N1]"));
+    QByteArray withoutDriven = example;
+    for (const char* line : {"20=1\r\n", "22=1\r\n", "24=8\r\n", "25=1\r\n", "26=0\r\n", "29=2\r\n"}) withoutDriven.replace(line, "");
+    const QByteArray sample = ReadBytes(kSampleFile);
+    auto replaced = [](QByteArray bytes, const char* from, const char* to) { return bytes.replace(from, to); };
+    auto item = [](int n, std::initializer_list<int> fields, bool more = false) {
+        QStringList names;
+        for (int f : fields) names << FieldCaption(f);
+        if (more) names << QStringLiteral("\u2026");
+        return T(4111) + QLatin1Char(' ') + QString::number(n) + QStringLiteral(": ") + names.join(QStringLiteral("; "));
+    };
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        int items;
+        QString empty;        // the list of items without any value
+        QStringList lacking;  // the lines of the items that lack values
+    } cases[] = {
+        {"N says 5 with one item section", header + example, 5, QString::fromUtf8("2\u20135"), {}},
+        {"sections 1 and 3 of 5", header + example + replaced(example, "[N1]", "[N3]"), 5, QStringLiteral("2, 4, 5"), {}},
+        {"item 2 without its driven machine", replaced(header, "N=5", "N=2") + example + replaced(withoutDriven, "[N1]", "[N2]"), 2,
+         QString(), {item(2, {20, 25, 26, 29})}},
+        {"an item with a tag only", Lines({"[Geral]", "Software=Kelvo Torqa", "ArquivoBuild=38780", "[Projeto]", "N=1", "[N1]", "1=a"}),
+         1, QString(), {item(1, {2, 3, 4, 5, 6, 7}, true)}},
+        {"a value cut off where the file ends", kExampleFile.left(kExampleFile.indexOf("34=25E+0") + 6), 1, QString(),
+         {item(1, {34, 35, 36})}},
+        {"the sample cut in its second item", sample.left(sample.indexOf("[N2]") + 40), 3, QStringLiteral("3"), {}},
+    };
+    int i = 0;
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        const QString path = WriteFile(QStringLiteral("incomplete%1.tqa").arg(++i), c.bytes);
+        messages.shown.clear();
+        ASSERT_TRUE(OpenProject(path));
+        EXPECT_EQ(Document().ItemCount, c.items);
+        EXPECT_EQ(Document().ProjectPath, path);
+        ASSERT_EQ(messages.shown.size(), 1u) << "one message, at open";
+        const auto& m = messages.shown[0];
+        EXPECT_EQ(m.icon, platform::MessageIcon::Warning);
+        EXPECT_EQ(m.title, core::ProgramTitle());
+        const QString start = T(74101) + QLatin1Char('\r') + path;
+        const QString end = QStringLiteral("\r\r") + T(74104);
+        ASSERT_TRUE(m.text.startsWith(start) && m.text.endsWith(end)) << m.text.toStdString();
+        if (std::string(c.what).find("sample") != std::string::npos) {
+            // Where exactly the sample was cut decides which fields of item 2 are named.
+            EXPECT_TRUE(m.text.contains(T(74102) + QLatin1Char('\r') + c.empty)) << m.text.toStdString();
+            EXPECT_TRUE(m.text.contains(T(74103) + QLatin1Char('\r') + T(4111) + QStringLiteral(" 2: "))) << m.text.toStdString();
+            EXPECT_FALSE(m.text.contains(T(4111) + QStringLiteral(" 1: "))) << "item 1 is whole";
+            continue;
+        }
+        QString expected = start;
+        if (!c.empty.isEmpty()) expected += QStringLiteral("\r\r") + T(74102) + QLatin1Char('\r') + c.empty;
+        if (!c.lacking.isEmpty()) expected += QStringLiteral("\r\r") + T(74103) + QLatin1Char('\r') + c.lacking.join(QLatin1Char('\r'));
+        EXPECT_EQ(m.text, expected + end);
+    }
+    // The whole item of a damaged file is there as it was written.
+    SetUp();
+    ASSERT_TRUE(OpenProject(WriteFile(QStringLiteral("whole.tqa"), header + example)));
+    EXPECT_EQ(Tags(), (std::vector<std::string>{"Fan FN-1", "", "", "", ""}));
+    ExpectSameItem(ParseProjectFile(kExampleFile).content.items[0], StoreItems()[0], "the whole item");
+    // A whole file says nothing.
+    messages.shown.clear();
+    ASSERT_TRUE(OpenProject(WriteFile(QStringLiteral("example.tqa"), kExampleFile)));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(ProjectFileTest, TheWarningOfAnIncompleteFileIsShortAndInTheLanguageInUse) {
+    EngineTexts texts;
+    core::AppSettings().IdiomaArquivo = kPortugueseFile;
+    // 10,000 items counted, every other one written with a tag only, none whole.
+    QByteArray bytes = Lines({"[Geral]", "Software=Kelvo Torqa", "ArquivoBuild=38780", "[Projeto]", "N=10000"});
+    for (int n = 1; n <= kMaxItemCount; n += 2) bytes += "[N" + QByteArray::number(n) + "]\r\n1=t\r\n";
+    const QString path = WriteFile(QStringLiteral("many.tqa"), bytes);
+    ASSERT_TRUE(OpenProject(path));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    const QString text = messages.shown[0].text;
+    EXPECT_TRUE(text.startsWith(QString::fromUtf8("O seguinte arquivo de projeto está incompleto"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("\rCorreias - Instituição")) || text.contains(QString::fromUtf8(": Correias - Instituição")));
+    // Twenty item numbers, then how many more; ten item lines, then how many more.
+    EXPECT_TRUE(text.contains(QStringLiteral("2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, e mais 4980 itens")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\rItem 19: ")));
+    EXPECT_FALSE(text.contains(QStringLiteral("\rItem 21: ")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\re mais 4990 itens\r")));
+    EXPECT_LT(text.size(), 3000);
+    core::AppSettings().IdiomaArquivo = kEnglishFile;
 }
 
 TEST_F(ProjectFileTest, TenThousandItemsIsTheLargestCount) {
@@ -654,6 +758,7 @@ TEST_F(ProjectFileTest, TenThousandItemsIsTheLargestCount) {
 }
 
 TEST_F(ProjectFileTest, AValueItsFieldCannotTakeFailsTheOpenAndChangesNothing) {
+    EngineTexts texts;
     OpenPrevious();
     const Snapshot before = Take();
     struct Case { const char* line; int number; } cases[] = {
@@ -680,6 +785,11 @@ TEST_F(ProjectFileTest, AValueItsFieldCannotTakeFailsTheOpenAndChangesNothing) {
                                       QStringLiteral(": %1\r").arg(c.number)))
             << m.text.toStdString();
         EXPECT_TRUE(m.text.contains(QStringLiteral("[N2]"))) << "the description tells where";
+        // ... naming the field as the drive data sheet does, and the line as the file holds it.
+        const int key = QString::fromLatin1(c.line).section(QLatin1Char('='), 0, 0).toInt();
+        EXPECT_TRUE(m.text.contains(QLatin1Char('"') + FieldCaption(key) + QLatin1Char('"'))) << m.text.toStdString();
+        EXPECT_TRUE(m.text.contains(QLatin1Char('"') + QString::fromLatin1(c.line) + QLatin1Char('"'))) << m.text.toStdString();
+        EXPECT_TRUE(m.text.contains(T(c.number == 6 ? 74003 : 74020))) << "the store's description, from the language file";
         EXPECT_TRUE(Take() == before) << c.line;
     }
 }
@@ -800,8 +910,8 @@ TEST_F(ProjectFileTest, SaveIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
     const auto& m = messages.shown[0];
     EXPECT_EQ(m.title, T(1010));
     EXPECT_EQ(m.icon, platform::MessageIcon::Error);
-    EXPECT_TRUE(m.text.startsWith(T(1033) + QLatin1Char('\r') + path + QStringLiteral("\r\r") + T(1009) + QStringLiteral(": ")))
-        << m.text.toStdString();
+    EXPECT_EQ(m.text, T(1033) + QLatin1Char('\r') + path + QStringLiteral("\r\r") + T(1009) + QStringLiteral(": 70\r") + T(74070))
+        << "permission denied, said so; " << m.text.toStdString();
     EXPECT_EQ(ReadBytes(path), old) << "the old file is intact";
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), entriesBefore) << "no file left behind";
     EXPECT_EQ(Document().ProjectPath, Path(QStringLiteral("elsewhere.tqa")));
@@ -814,8 +924,89 @@ TEST_F(ProjectFileTest, SaveIntoAMissingFolderFails) {
     const QString path = Path(QStringLiteral("no such folder/p.tqa"));
     EXPECT_FALSE(SaveProject(path));
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_TRUE(messages.shown[0].text.startsWith(T(1033) + QLatin1Char('\r') + path));
+    EXPECT_EQ(messages.shown[0].text,
+              T(1033) + QLatin1Char('\r') + path + QStringLiteral("\r\r") + T(1009) + QStringLiteral(": 76\r") + T(74076));
     EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+// A disk that fills up while the file is written (simulated by a limit on the
+// size of the files this process may write): the save fails with its real
+// cause, whether the project is small or large, and the old file stays whole.
+TEST_F(ProjectFileTest, ASaveCutShortReportsItsCauseAndKeepsTheOldFile) {
+    struct Case { const char* what; int items; } cases[] = {{"a small project", 1}, {"a large project", 60}};
+    for (const Case& c : cases) {
+        SetUp();
+        FillStore(std::vector<ItemValues>(static_cast<std::size_t>(c.items), FullItem()));
+        const QString path = Path(QStringLiteral("full.tqa"));
+        ASSERT_TRUE(WriteBytes(path, QByteArray("the old file\r\n")));
+        const QByteArray old = ReadBytes(path);
+        Document().ProjectModified = true;
+        messages.shown.clear();
+        bool saved;
+        {
+            torqa::testing::FileSizeLimit limit(200);
+            saved = SaveProject(path);
+        }
+        EXPECT_FALSE(saved) << c.what;
+        EXPECT_EQ(ReadBytes(path), old) << c.what << ": the old file is intact";
+        EXPECT_TRUE(Document().ProjectModified) << c.what;
+        ASSERT_EQ(messages.shown.size(), 1u) << c.what;
+        EXPECT_EQ(messages.shown[0].text, T(1033) + QLatin1Char('\r') + path + QStringLiteral("\r\r") + T(1009) +
+                                               QStringLiteral(": 75\r") + T(74075) + QStringLiteral(" (File too large)"))
+            << c.what << ": " << messages.shown[0].text.toStdString();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("full.tqa")})
+            << c.what << ": no file left behind";
+    }
+}
+
+// A save killed just before its final rename leaves a complete copy beside the
+// project, named as the project plus "." and six letters. The next save and the
+// next open of that project remove such copies, and nothing else.
+TEST_F(ProjectFileTest, CopiesLeftByAKilledSaveGoAtTheNextSaveAndOpen) {
+    QDir(dir.path()).mkdir(QStringLiteral("p.tqa.FoLder"));
+    ASSERT_TRUE(WriteBytes(Path(QStringLiteral("target.txt")), "kept"));
+    ASSERT_TRUE(QFile::link(Path(QStringLiteral("target.txt")), Path(QStringLiteral("p.tqa.LinkEd"))));
+    const QStringList stale = {QStringLiteral("p.tqa.AbCdEf"), QStringLiteral("p.tqa.qwerty"), QStringLiteral("p.tqa.ZZZZZZ")};
+    const QStringList kept = {
+        QStringLiteral("p.tqa.AbCdE"),       // five letters
+        QStringLiteral("p.tqa.AbCdEfG"),     // seven
+        QStringLiteral("p.tqa.Ab1dEf"),      // a digit
+        QStringLiteral("p.tqa.Ab-dEf"),      // a sign
+        QStringLiteral("p.tqa.bak"),
+        QStringLiteral("P.tqa.AbCdEf"),      // another name (names differ by case here)
+        QStringLiteral("xp.tqa.AbCdEf"),
+        QStringLiteral("p.tqaAbCdEf"),
+        QStringLiteral("other.tqa.AbCdEf"),  // another project's copy
+    };
+    auto makeStale = [&] {
+        for (const QString& name : stale) ASSERT_TRUE(WriteBytes(Path(name), ReadBytes(kSampleFile)));
+    };
+    auto files = [&] {
+        QStringList names = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        names.sort();
+        return names;
+    };
+    for (const QString& name : kept) ASSERT_TRUE(WriteBytes(Path(name), "keep me"));
+    const QString path = Path(QStringLiteral("p.tqa"));
+    QStringList expected = kept;
+    // The project itself, a folder and a link (even to a file) with a copy's name, and the link's target.
+    expected << QStringLiteral("p.tqa") << QStringLiteral("p.tqa.FoLder") << QStringLiteral("p.tqa.LinkEd") << QStringLiteral("target.txt");
+    expected.sort();
+
+    makeStale();
+    FillStore({FullItem()});
+    ASSERT_TRUE(SaveProject(path));
+    EXPECT_EQ(files(), expected) << "the save removed the stale copies";
+
+    makeStale();
+    ASSERT_TRUE(OpenProject(path));
+    EXPECT_EQ(files(), expected) << "the open removed them too";
+    for (const QString& name : kept) EXPECT_EQ(ReadBytes(Path(name)), QByteArray("keep me")) << name.toStdString();
+    EXPECT_EQ(ReadBytes(Path(QStringLiteral("target.txt"))), QByteArray("kept"));
+
+    // Nothing to remove elsewhere, and a project without a file has none.
+    EXPECT_EQ(RemoveStaleSaveCopies(path), 0);
+    EXPECT_EQ(RemoveStaleSaveCopies(QString()), 0);
 }
 
 TEST_F(ProjectFileTest, NewProjectIsEmptyUntitledAndDatedToday) {

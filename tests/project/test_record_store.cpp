@@ -1,3 +1,4 @@
+#include "core/Settings.h"
 #include "project/DriveItemFields.h"
 #include "project/RecordStore.h"
 #include "project/TemplateDatabase.h"
@@ -444,6 +445,46 @@ TEST_F(StoreTest, FieldsByNameAndPositionWithKinds) {
         EXPECT_EQ(ErrorOf(c.op), c.error) << c.what;
         if (store.IsEditing()) store.CancelUpdate();
     }
+}
+
+// What the store says of its errors reads in the language in use.
+TEST_F(StoreTest, ItsErrorsAreDescribedInTheLanguageInUse) {
+    auto descriptionOf = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const StoreError& e) {
+            return QString::fromStdString(e.description());
+        }
+        return QStringLiteral("no error");
+    };
+    const QString missing = QStringLiteral("/no/such/tpl.wdb");
+    struct Case { const char* what; std::function<void()> op; const char* english; const char* portuguese; } cases[] = {
+        {"unknown field", [&] { store.Value(QStringLiteral("Motor")); }, "The working item table has no field \"Motor\".",
+         "A tabela de itens de trabalho não tem o campo \"Motor\"."},
+        {"no current row", [&] { store.Value(1); }, "There is no current item.", "Não há item atual."},
+        {"a text for a number", [&] { store.AddNew(); store.SetValue(field::Dias, QStringLiteral("abc")); },
+         "Data type conversion error: the value does not suit the kind of its field.",
+         "Erro de conversão de tipo de dados: o valor não serve para o tipo do seu campo."},
+        {"a number too large", [&] { store.AddNew(); store.SetValue(field::Dias, 99999); },
+         "Overflow: a value is too large for the calculation or for its field.",
+         "Estouro: um valor é grande demais para o cálculo ou para o seu campo."},
+        {"update without edit", [&] { store.Update(); }, "An item was saved or cancelled without being added or edited.",
+         "Um item foi gravado ou cancelado sem ter sido incluído ou editado."},
+        {"missing template", [&] { RecordStore other; other.Open(missing, QString()); },
+         "The template database was not found: /no/such/tpl.wdb", "O banco de dados modelo não foi encontrado: /no/such/tpl.wdb"},
+        {"wrong password", [&] { RecordStore other; other.Open(kTemplate, QStringLiteral("x")); },
+         "The database password setting does not match the template database.",
+         "A senha do banco de dados nas configurações não corresponde ao banco de dados modelo."},
+    };
+    for (const bool english : {true, false}) {
+        torqa::core::AppSettings().IdiomaArquivo =
+            QStringLiteral(TORQA_SOURCE_DIR "/resources/Languages/") + (english ? QStringLiteral("English.lng") : QStringLiteral("Portugues.lng"));
+        for (const auto& c : cases) {
+            EXPECT_EQ(descriptionOf(c.op), QString::fromUtf8(english ? c.english : c.portuguese)) << c.what;
+            if (store.IsEditing()) store.CancelUpdate();
+        }
+    }
+    torqa::core::ResetSettings();
 }
 
 TEST_F(StoreTest, ValuesAreCheckedAgainstTheFieldKind) {

@@ -5,6 +5,7 @@
 
 #include "SheetsTestSupport.h"
 
+#include "core/EngineBindings.h"
 #include "core/HistoryList.h"
 #include "core/Language.h"
 #include "gui/IconRegistry.h"
@@ -388,10 +389,16 @@ TEST_F(DriveSheetTest, AFailedStoreLeavesTheRowAsItWasAndTheSheetOpen) {
         s.SetText(T::Tag, QStringLiteral("changed"));
         s.SetText(T::MotorShaft, QStringLiteral("not a number"));
         messages.shown.clear();
+        // The field is named as this sheet names it, in the language in use.
+        core::LanguageFileTextSource engineTexts;
+        torqa::SetTextSource(&engineTexts);
         EXPECT_FALSE(StoreDriveItem(s, false));
+        torqa::SetTextSource(nullptr);
         ASSERT_EQ(messages.shown.size(), 1u);
         EXPECT_EQ(messages.shown[0].icon, platform::MessageIcon::Error);
-        EXPECT_TRUE(messages.shown[0].text.startsWith(gui::Tr(QStringLiteral("msg"), 4131) + QStringLiteral("\r\r")));
+        EXPECT_EQ(messages.shown[0].text, gui::Tr(QStringLiteral("msg"), 4131) +
+                                              QStringLiteral("\r\rError number: 3421\rThe field \"Driver - Shaft Diameter\" holds "
+                                                             "\"not a number\", which is not a number."));
     }
     EXPECT_EQ(Row(1), before);
     EXPECT_EQ(project::Document().ItemCount, 1);

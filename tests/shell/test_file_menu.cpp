@@ -3,6 +3,7 @@
 // message box scripted.
 #include "ShellTestSupport.h"
 
+#include "core/EngineBindings.h"
 #include "core/Language.h"
 #include "core/Settings.h"
 #include "core/SystemFacts.h"
@@ -19,6 +20,8 @@
 #include "sheets/FichaProjeto.h"
 #include "sheets/HistoryField.h"
 #include "shell/Startup.h"
+
+#include "support/WholeItem.h"
 
 #include <gtest/gtest.h>
 
@@ -94,8 +97,8 @@ protected:
     }
 
     QString MakeProjectFile(const QString& name, int items) {
-        std::vector<project::ItemValues> rows(static_cast<std::size_t>(items));
-        for (int i = 0; i < items; ++i) rows[static_cast<std::size_t>(i)][project::field::Tag] = QStringLiteral("%1/%2").arg(name).arg(i + 1);
+        std::vector<project::ItemValues> rows;
+        for (int i = 0; i < items; ++i) rows.push_back(torqa::testing::WholeItem(QStringLiteral("%1/%2").arg(name).arg(i + 1)));
         project::ProjectInfo info;
         info.Title = name;
         const QString path = QDir(files.path()).filePath(name);
@@ -286,6 +289,48 @@ TEST_F(FileMenuTest, EditProjectInformationOpensTheProjectSheet) {
         EXPECT_EQ(project::Document().ProjectInfo.Title, QStringLiteral("Kiln fan"));
         EXPECT_TRUE(project::Document().ProjectModified);
     }
+}
+
+// A damaged project file opened in the program: one warning names the file and
+// what its first item lacks, and the page shows that item's error without a
+// second box. A later look at the item shows the error box, which names the
+// field as the drive data sheet does.
+TEST_F(FileMenuTest, AnIncompleteFileSaysOnceAtOpenWhatItLacks) {
+    torqa::SetDriveItemSource(&project::WorkingItemSource());
+    core::InstallEngineBindings();
+    SetCalculateDriveHook(static_cast<void (*)(int)>(&torqa::CalculateDrive));
+    project::ItemValues lacking = torqa::testing::WholeItem(QStringLiteral("lacking"));
+    lacking[project::field::MotorCarga] = QVariant();
+    const QString path = QDir(files.path()).filePath(QStringLiteral("damaged.tqa"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(project::ComposeProjectFile(project::ProjectInfo{}, {lacking, torqa::testing::WholeItem(QStringLiteral("whole"))}));
+    }
+    Start();
+    pai->ShowReportPage(shell::kDados);
+    messages.shown.clear();
+    dialogs.openAnswers = {path};
+    pai->Action(QStringLiteral("MenuArquivoAbrir"))->trigger();
+    EXPECT_EQ(project::Document().ProjectPath, path);
+    ASSERT_EQ(messages.shown.size(), 1u) << "one message at open";
+    EXPECT_EQ(messages.shown[0].icon, platform::MessageIcon::Warning);
+    EXPECT_TRUE(messages.shown[0].text.contains(path));
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("\rItem 1: Driver - Load Character\r"))) << messages.shown[0].text.toStdString();
+    EXPECT_TRUE(pai->CalculationFailureText().contains(QStringLiteral("94: The field \"Driver - Load Character\" holds no value.")))
+        << pai->CalculationFailureText().toStdString();
+
+    // Item 2 is whole; back on item 1, its error shows in the standard box.
+    pai->ToolbarButton(4, QStringLiteral("Próximo"))->trigger();
+    EXPECT_EQ(project::Document().CurrentItemNumber, 2);
+    EXPECT_TRUE(pai->CalculationFailureText().isEmpty());
+    pai->ToolbarButton(4, QStringLiteral("Anterior"))->trigger();
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1].text, QStringLiteral("Error number: 94\rThe field \"Driver - Load Character\" holds no value."));
+    SetCalculateDriveHook(nullptr);
+    torqa::SetTextSource(nullptr);
+    torqa::SetSeriesReporter(nullptr);
+    torqa::SetDriveItemSource(nullptr);
 }
 
 // Item > Add opens the drive data sheet for a new item; its OK stores the item,
