@@ -416,6 +416,17 @@ bool IsSaveCopyName(const QString& name, const QString& prefix) {
     return true;
 }
 
+// True when the file begins as every project file this program writes does, so
+// that a user's own file that only happens to have a copy's name (say
+// "Pump.tqa.Readme") is never taken for one.
+bool StartsAsOurProjectFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    QByteArray head = file.read(64);
+    if (head.startsWith(kBom)) head.remove(0, kBom.size());
+    return head.startsWith(QByteArray("[Geral]\r\nSoftware=") + kSoftwareName + "\r\n");
+}
+
 QString UntitledName() {
     const QString name = core::Translate(QStringLiteral("lbl"), 211100, QString(), true);
     return name.size() <= 1 ? QStringLiteral("Untitled") : name;
@@ -721,6 +732,7 @@ int RemoveStaleSaveCopies(const QString& projectPath) {
             if (!IsSaveCopyName(name, prefix)) continue;
             const QFileInfo copy(folder.filePath(name));
             if (copy.isSymLink() || !copy.isFile() || copy.ownerId() != ::geteuid()) continue;
+            if (!StartsAsOurProjectFile(copy.filePath())) continue;
             if (QFile::remove(copy.filePath())) ++removed;
         }
     }

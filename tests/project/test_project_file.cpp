@@ -987,8 +987,11 @@ TEST_F(ProjectFileTest, CopiesLeftByAKilledSaveGoAtTheNextSaveAndOpen) {
         return names;
     };
     for (const QString& name : kept) ASSERT_TRUE(WriteBytes(Path(name), "keep me"));
+    // A user's own file with a copy's name but not written as a project file.
+    ASSERT_TRUE(WriteBytes(Path(QStringLiteral("p.tqa.Readme")), "keep me"));
     const QString path = Path(QStringLiteral("p.tqa"));
     QStringList expected = kept;
+    expected << QStringLiteral("p.tqa.Readme");
     // The project itself, a folder and a link (even to a file) with a copy's name, and the link's target.
     expected << QStringLiteral("p.tqa") << QStringLiteral("p.tqa.FoLder") << QStringLiteral("p.tqa.LinkEd") << QStringLiteral("target.txt");
     expected.sort();
@@ -1002,6 +1005,7 @@ TEST_F(ProjectFileTest, CopiesLeftByAKilledSaveGoAtTheNextSaveAndOpen) {
     ASSERT_TRUE(OpenProject(path));
     EXPECT_EQ(files(), expected) << "the open removed them too";
     for (const QString& name : kept) EXPECT_EQ(ReadBytes(Path(name)), QByteArray("keep me")) << name.toStdString();
+    EXPECT_EQ(ReadBytes(Path(QStringLiteral("p.tqa.Readme"))), QByteArray("keep me"));
     EXPECT_EQ(ReadBytes(Path(QStringLiteral("target.txt"))), QByteArray("kept"));
 
     // Nothing to remove elsewhere, and a project without a file has none.
