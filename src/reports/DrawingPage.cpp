@@ -198,7 +198,8 @@ void FillTensionerDeviceSummary(FillContext& c) {
 }
 
 void FillDrawingNote(FillContext& c) {
-    const QString text = DrawingNoteText(c.currentItem > 0, c.record.IdlerPosition);
+    // The note explains the drawing: without a complete calculation there is none.
+    const QString text = DrawingNoteText(c.hasValues, c.record.IdlerPosition);
     if (ReportControl* note = c.page.Find(QStringLiteral("LabelNota"), 1)) SetCaption(*note, text, c.tpp);
     if (!text.isEmpty())
         if (ReportControl* row = c.page.Find(QStringLiteral("LabelPT"), 1))
@@ -266,6 +267,14 @@ void RenderDriveDrawing(FillContext& c, bool tensioning) {
     for (const char* name : {"LineErro1", "LineErro2"})
         if (ReportControl* line = page.Find(QString::fromLatin1(name))) line->visible = false;
     if (c.currentItem <= 0) return;
+    // An item whose calculation did not finish has no drive to draw: the record
+    // mixes its inputs with the previous item's results. The page shows the mark
+    // of a drawing that could not be made.
+    if (!c.hasValues) {
+        if (image) image->picture = QImage();
+        ShowMissingPictureMark(page, left, top, width, height, p);
+        return;
+    }
 
     // 5: the main window and the pointer come back however the drawing ends.
     if (c.host) {

@@ -308,7 +308,11 @@ void LoadPulleySectionPicture(FillContext& c) {
 
     RestoreWindow busy(c.host);
     image->visible = false;
-    const QImage picture = ReadSectionPicture(c.host ? c.host->ProgramFolder() : QString(), c.record.PulleyDrawingFile);
+    // The picture's name is a result of the calculation: without a complete one
+    // it would be the previous item's section, so the page shows the missing-picture mark.
+    const QImage picture = c.hasValues ? ReadSectionPicture(c.host ? c.host->ProgramFolder() : QString(),
+                                                            c.record.PulleyDrawingFile)
+                                       : QImage();
     if (!picture.isNull()) {
         const double naturalWidth = picture.width() * double(c.tpp.x);
         const double naturalHeight = picture.height() * double(c.tpp.y);
