@@ -256,6 +256,28 @@ TEST_F(ReportsTabTest, TheLogoHelpAndWarningMessages) {
     EXPECT_TRUE(help.text.contains(QStringLiteral("inf:1311:   225 pixels")));
 }
 
+// In both languages every text of the miniature ends inside its table: the main
+// title and its three texts before the title table's right end, the topic title
+// and its two texts before the topic table's right line.
+TEST_F(ReportsTabTest, TheMiniaturesTextsFitTheirTablesInBothLanguages) {
+    gui::SetTextSource(nullptr);  // the language files themselves
+    for (const char* file : {"English.lng", "Portugues.lng"}) {
+        core::AppSettings().IdiomaArquivo = QStringLiteral(TORQA_SOURCE_DIR "/resources/Languages/") + file;
+        auto w = Open();
+        const struct {
+            PreviewText label;
+            int rightTwips;
+        } texts[] = {{PreviewText::Title, 5520}, {PreviewText::Text0, 5520}, {PreviewText::Text1, 5520},
+                     {PreviewText::Text2, 5520}, {PreviewText::Topic, 3480}, {PreviewText::Text3, 3480},
+                     {PreviewText::Text4, 3480}};
+        for (const auto& t : texts) {
+            const QRect r = w->ReportPreview()->TextRect(t.label);
+            EXPECT_GT(r.width(), 0) << file << " " << int(t.label);
+            EXPECT_LE(r.right(), gui::PixelsX(t.rightTwips)) << file << " " << int(t.label);
+        }
+    }
+}
+
 TEST_F(ReportsTabTest, ThePreviewTextsComeFromTheTranslatedCheckBoxes) {
     auto w = Open();
     // Translated captions are "opt:<tag>"; the title is in capitals, the texts as they are.
