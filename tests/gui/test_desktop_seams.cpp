@@ -6,6 +6,10 @@
 #include "gui/QtTranslations.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QListView>
 #include <QApplication>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -163,5 +167,41 @@ TEST_F(DesktopSeams, TheFileDialogsOpenLargeEnoughToReadTheirColumns) {
         EXPECT_GE(size.width(), 700) << save;
         EXPECT_EQ(parent, &main) << save;
         EXPECT_GE(nameColumn, size.width() / 3) << save;  // file names can be read
+    }
+}
+
+// The font dialog of the report fonts and of the drawing font offers the face,
+// the style and the size, and none of the effects (underline, strike-out) that
+// nothing in the program draws; it starts from the font asked for.
+TEST_F(DesktopSeams, TheFontDialogOffersNoEffects) {
+    const QStringList families = QFontDatabase::families();
+    const QString family = families.contains(QStringLiteral("DejaVu Sans")) ? QStringLiteral("DejaVu Sans")
+                                                                              : families.value(0);
+    for (bool scalableOnly : {true, false}) {
+        platform::FontFacts initial;
+        initial.family = family;
+        initial.pointSize = 11;
+        initial.weight = 700;
+        initial.scalableOnly = scalableOnly;
+        int visibleEffects = -1, visibleLists = 0;
+        QFont shown;
+        bool scalable = !scalableOnly;
+        WhenModalShows([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFontDialog*>(modal);
+            if (!dialog) return;
+            shown = dialog->currentFont();
+            scalable = dialog->testOption(QFontDialog::ScalableFonts);
+            visibleEffects = 0;
+            for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) visibleEffects += box->isVisibleTo(dialog);
+            for (QListView* list : dialog->findChildren<QListView*>()) visibleLists += list->isVisibleTo(dialog);
+            if (scalableOnly) dialog->grab().save(tt::ScreenshotFolder() + QStringLiteral("/font-dialog.png"));
+        });
+        EXPECT_FALSE(gui::DesktopFileDialogs().ChooseFont(initial).has_value());  // closed without a choice
+        EXPECT_EQ(visibleEffects, 0);
+        EXPECT_EQ(visibleLists, 3);  // face, style, size
+        EXPECT_EQ(scalable, scalableOnly);
+        EXPECT_EQ(shown.family(), family);
+        EXPECT_TRUE(shown.bold());
+        EXPECT_EQ(shown.pointSizeF(), 11);
     }
 }
