@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -295,6 +296,10 @@ std::optional<platform::FontFacts> DesktopFileDialogs::ChooseFont(const platform
     if (initial.pointSize > 0) start.setPointSizeF(initial.pointSize);
     start.setWeight(static_cast<QFont::Weight>(std::clamp(initial.weight, 100, 900)));
     start.setItalic(initial.italic);
+    // The dialog starts on the font the pages show: a generic name such as "Sans
+    // Serif", or a family that is not installed, as the family that stands in
+    // for it, so that the list of styles holds its bold and italic.
+    start.setFamily(QFontInfo(start).family());
     // Qt's own dialog, the same on every desktop, so that it offers only what
     // the program uses: the face, its style and the size.
     QFontDialog dialog(OwnerWindow());

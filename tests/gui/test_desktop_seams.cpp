@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QListView>
 #include <QApplication>
 #include <QFileDialog>
@@ -180,6 +181,8 @@ TEST_F(DesktopSeams, TheFontDialogOffersNoEffects) {
     for (bool scalableOnly : {true, false}) {
         platform::FontFacts initial;
         initial.family = family;
+        // A generic name starts as the family it stands for, with that family's bold style.
+        if (!scalableOnly) initial.family = QStringLiteral("Sans Serif");
         initial.pointSize = 11;
         initial.weight = 700;
         initial.scalableOnly = scalableOnly;
@@ -200,8 +203,8 @@ TEST_F(DesktopSeams, TheFontDialogOffersNoEffects) {
         EXPECT_EQ(visibleEffects, 0);
         EXPECT_EQ(visibleLists, 3);  // face, style, size
         EXPECT_EQ(scalable, scalableOnly);
-        EXPECT_EQ(shown.family(), family);
-        EXPECT_TRUE(shown.bold());
+        EXPECT_EQ(shown.family(), QFontInfo(QFont(initial.family)).family());
+        EXPECT_TRUE(shown.bold()) << shown.family().toStdString();
         EXPECT_EQ(shown.pointSizeF(), 11);
     }
 }
