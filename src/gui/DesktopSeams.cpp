@@ -254,6 +254,22 @@ std::optional<int> DesktopFileDialogs::ChooseColor(int initial) {
 
 namespace {
 
+// The name of a family's plain face with the given boldness and slant ("Book",
+// "Bold", "Oblique", "Bold Oblique" ...): of the faces of that weight and slant,
+// the one with the shortest name, which leaves out qualifiers such as
+// "Condensed". Empty when the family has none. The dialog selects a style by
+// its name, and a name made from the weight is translated with Qt's own texts
+// and then matches no face of the family.
+QString PlainStyleName(const QString& family, bool bold, bool italic) {
+    QString plain;
+    for (const QString& style : QFontDatabase::styles(family)) {
+        const QFont face = QFontDatabase::font(family, style, 10);
+        if (face.italic() != italic || face.weight() != (bold ? QFont::Bold : QFont::Normal)) continue;
+        if (plain.isEmpty() || style.size() < plain.size()) plain = style;
+    }
+    return plain;
+}
+
 // The reports and the drawing draw neither underline nor strike-out, and their
 // texts need no other writing system: the dialog's group of effects (its only
 // check boxes) and its writing-system choice are not shown, and the sample takes
@@ -300,6 +316,7 @@ std::optional<platform::FontFacts> DesktopFileDialogs::ChooseFont(const platform
     // Serif", or a family that is not installed, as the family that stands in
     // for it, so that the list of styles holds its bold and italic.
     start.setFamily(QFontInfo(start).family());
+    start.setStyleName(PlainStyleName(start.family(), initial.weight >= 600, initial.italic));
     // Qt's own dialog, the same on every desktop, so that it offers only what
     // the program uses: the face, its style and the size.
     QFontDialog dialog(OwnerWindow());
