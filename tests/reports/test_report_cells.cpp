@@ -127,6 +127,14 @@ struct Variant {
     QString digits = core::kDefaultAlgarismosSig;
 };
 
+// The unit setting that chooses unit n of every quantity that has it, and the
+// last unit of the others (their numbers of units are "2236292474").
+QString UnitChoice(int n) {
+    QString units;
+    for (QChar most : QStringLiteral("2236292474")) units += QString::number(std::min(n, most.digitValue()));
+    return units;
+}
+
 // Every choice of the coded fields that gives a text of the language files: the
 // belt families with their edges, grooves and pulley arrangements; the tensioner
 // pulley and tensioning device; the keys, load classes, start types, ventilation and
@@ -180,11 +188,8 @@ std::vector<Variant> LanguageVariants(const DriveRecord& base) {
                 r.DrivenApplicationIndex = std::int16_t(application);
                 r.DrivenTypeIndex = std::int16_t(type);
             });
-    // Unit n of every quantity that has it (the largest choice of each is in "2236292474").
-    const QString largest = QStringLiteral("2236292474");
     for (int n = 1; n <= 9; ++n) {
-        QString units;
-        for (QChar most : largest) units += QString::number(std::min(n, most.digitValue()));
+        const QString units = UnitChoice(n);
         for (int idler : {1, 3})
             for (int institution : {1, 3})
                 add(
@@ -206,10 +211,8 @@ std::vector<Variant> LanguageVariants(const DriveRecord& base) {
 // quantity with nine significant digits in every unit.
 std::vector<Variant> TypedVariants(const DriveRecord& base) {
     std::vector<Variant> variants;
-    const QString largest = QStringLiteral("2236292474");
     for (int n = 1; n <= 9; ++n) {
-        QString units;
-        for (QChar most : largest) units += QString::number(std::min(n, most.digitValue()));
+        const QString units = UnitChoice(n);
         for (int institution : {1, 2, 3}) {
             Variant v{base, units, QStringLiteral("9999999999")};
             DriveRecord& r = v.record;
