@@ -1,6 +1,8 @@
 #include "gui/DesktopSeams.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QDialog>
@@ -9,6 +11,10 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMimeData>
 #include <QHeaderView>
 #include <QImage>
@@ -246,17 +252,81 @@ std::optional<int> DesktopFileDialogs::ChooseColor(int initial) {
     return c.red() + 256 * c.green() + 65536 * c.blue();
 }
 
+namespace {
+
+// The name of a family's plain face with the given boldness and slant ("Book",
+// "Bold", "Oblique", "Bold Oblique" ...): of the faces of that weight and slant,
+// the one with the shortest name, which leaves out qualifiers such as
+// "Condensed". Empty when the family has none. The dialog selects a style by
+// its name, and a name made from the weight is translated with Qt's own texts
+// and then matches no face of the family.
+QString PlainStyleName(const QString& family, bool bold, bool italic) {
+    QString plain;
+    for (const QString& style : QFontDatabase::styles(family)) {
+        const QFont face = QFontDatabase::font(family, style, 10);
+        if (face.italic() != italic || face.weight() != (bold ? QFont::Bold : QFont::Normal)) continue;
+        if (plain.isEmpty() || style.size() < plain.size()) plain = style;
+    }
+    return plain;
+}
+
+// The reports and the drawing draw neither underline nor strike-out, and their
+// texts need no other writing system: the dialog's group of effects (its only
+// check boxes) and its writing-system choice are not shown, and the sample takes
+// the whole width below the three lists.
+void OfferOnlyFaceStyleAndSize(QFontDialog& dialog) {
+    QGroupBox* effects = nullptr;
+    for (QCheckBox* effect : dialog.findChildren<QCheckBox*>()) {
+        effect->setChecked(false);
+        effect->hide();
+        if (auto* group = qobject_cast<QGroupBox*>(effect->parentWidget())) effects = group;
+    }
+    if (effects) effects->hide();
+    for (QComboBox* writingSystem : dialog.findChildren<QComboBox*>()) {
+        writingSystem->hide();
+        for (QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->buddy() == writingSystem) label->hide();
+    }
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    if (!grid || !effects) return;
+    const int effectsAt = grid->indexOf(effects);
+    if (effectsAt < 0) return;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(effectsAt, &row, &column, &rows, &columns);
+    for (QGroupBox* group : dialog.findChildren<QGroupBox*>()) {
+        const int at = group == effects ? -1 : grid->indexOf(group);
+        if (at < 0) continue;
+        int sampleRow = 0, sampleColumn = 0, sampleRows = 0, sampleColumns = 0;
+        grid->getItemPosition(at, &sampleRow, &sampleColumn, &sampleRows, &sampleColumns);
+        grid->removeWidget(group);
+        grid->addWidget(group, row, column, sampleRows, sampleColumn + sampleColumns - column);
+        // High enough for a sample of a large size; the rows it spans are empty now.
+        group->setMinimumHeight(group->fontMetrics().height() * 5);
+    }
+}
+
+}  // namespace
+
 std::optional<platform::FontFacts> DesktopFileDialogs::ChooseFont(const platform::FontFacts& initial) {
     QFont start(initial.family);
     if (initial.pointSize > 0) start.setPointSizeF(initial.pointSize);
     start.setWeight(static_cast<QFont::Weight>(std::clamp(initial.weight, 100, 900)));
     start.setItalic(initial.italic);
-    bool ok = false;
-    const QFontDialog::FontDialogOptions options =
-        initial.scalableOnly ? QFontDialog::ScalableFonts : QFontDialog::FontDialogOptions();
-    const QFont f = QFontDialog::getFont(&ok, start, OwnerWindow(), QString(), options);
-    if (!ok) return std::nullopt;
-    return FactsOf(f);
+    // The dialog starts on the font the pages show: a generic name such as "Sans
+    // Serif", or a family that is not installed, as the family that stands in
+    // for it, so that the list of styles holds its bold and italic.
+    start.setFamily(QFontInfo(start).family());
+    start.setStyleName(PlainStyleName(start.family(), initial.weight >= 600, initial.italic));
+    // Qt's own dialog, the same on every desktop, so that it offers only what
+    // the program uses: the face, its style and the size.
+    QFontDialog dialog(OwnerWindow());
+    QFontDialog::FontDialogOptions options = QFontDialog::DontUseNativeDialog;
+    if (initial.scalableOnly) options |= QFontDialog::ScalableFonts;
+    dialog.setOptions(options);
+    dialog.setCurrentFont(start);
+    OfferOnlyFaceStyleAndSize(dialog);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return FactsOf(dialog.selectedFont());
 }
 
 // ---- clipboard ----

@@ -407,9 +407,22 @@ QString LogoFilter(const std::function<QString(int)>& flt) {
     return filter;
 }
 
-QString LogoLoadFailureText(const QString& cannotLoad, const QString& errorWord, int number, const QString& description) {
+int LogoReadErrorKey(LogoReadError error) {
+    switch (error) {
+    case LogoReadError::None: return 0;
+    case LogoReadError::Unreadable: return 76003;
+    case LogoReadError::NotAPicture: return 76004;
+    case LogoReadError::Damaged: return 76005;
+    case LogoReadError::Metafile: return 76006;
+    }
+    return 0;
+}
+
+QString LogoLoadFailureText(const QString& cannotLoad, const QString& path, const QString& errorWord, int number,
+                            const QString& description) {
     const QChar cr(13);
-    return cannotLoad + cr + cr + errorWord + QStringLiteral(": ") + QString::number(number) + cr + description;
+    return cannotLoad + cr + path + cr + cr + errorWord + QStringLiteral(": ") + QString::number(number) + cr +
+           description;
 }
 
 QString LogoHelpText(bool failed, const QString& warning, const QString& help, const QString& widthWord,
@@ -428,19 +441,25 @@ int LogoAreaPixels(double twips, double twipsPerPixel) {
     return static_cast<int>(RoundHalfEven(twips / twipsPerPixel));
 }
 
-bool ReadLogoPicture(const QString& path, QImage& picture, QString& error) {
+bool ReadLogoPicture(const QString& path, QImage& picture, LogoReadError& error) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("wmf") || suffix == QLatin1String("emf")) {
-        error = QStringLiteral("Windows metafiles cannot be shown");
+        error = LogoReadError::Metafile;
         return false;
     }
     QImageReader reader(path);
     reader.setAllocationLimit(64);  // megabytes: a logo never needs more
     const QImage image = reader.read();
     if (image.isNull()) {
-        error = reader.errorString();
+        switch (reader.error()) {
+        case QImageReader::FileNotFoundError:
+        case QImageReader::DeviceError: error = LogoReadError::Unreadable; break;
+        case QImageReader::UnsupportedFormatError: error = LogoReadError::NotAPicture; break;
+        default: error = LogoReadError::Damaged; break;
+        }
         return false;
     }
+    error = LogoReadError::None;
     picture = image;
     return true;
 }

@@ -185,9 +185,22 @@ inline int CadStatusBarHeight(int iconSize) { return iconSize + 4; }
 // The open-file filter of the own logo from the "flt" texts: description and
 // patterns in pairs, joined with "|" and ending with "|".
 QString LogoFilter(const std::function<QString(int)>& flt);
-// The error number and the message text of a logo picture that cannot be loaded.
+// Why a logo picture could not be read.
+enum class LogoReadError {
+    None,
+    Unreadable,   // the file is gone or cannot be opened
+    NotAPicture,  // no picture of a kind the program reads
+    Damaged,      // a picture whose data cannot be decoded
+    Metafile,     // a Windows metafile (WMF, EMF), which the program cannot show
+};
+// The "msg" key of the description of each reason (none for None).
+int LogoReadErrorKey(LogoReadError error);
+// The error number and the message text of a logo picture that cannot be loaded:
+// what failed, the file, then the error number and its description.
 inline constexpr int kInvalidPictureError = 481;
-QString LogoLoadFailureText(const QString& cannotLoad, const QString& errorWord, int number, const QString& description);
+inline constexpr int kLogoCannotBeReadKey = 76001;  // "msg": the logo picture could not be read
+QString LogoLoadFailureText(const QString& cannotLoad, const QString& path, const QString& errorWord, int number,
+                            const QString& description);
 // The help text of the own logo: the warning first when its picture failed, then
 // the help and the logo size in pixels that fills the area.
 QString LogoHelpText(bool failed, const QString& warning, const QString& help, const QString& widthWord,
@@ -195,7 +208,7 @@ QString LogoHelpText(bool failed, const QString& warning, const QString& help, c
 // The logo area of the report miniature in whole pixels (halves to even).
 int LogoAreaPixels(double twips, double twipsPerPixel);
 // Reads a logo picture through an allocation-limited reader; WMF and EMF pictures
-// cannot be read. On failure `error` holds the reader's description.
-bool ReadLogoPicture(const QString& path, QImage& picture, QString& error);
+// cannot be read. On failure `error` tells why and `picture` is left as it was.
+bool ReadLogoPicture(const QString& path, QImage& picture, LogoReadError& error);
 
 }  // namespace torqa::options

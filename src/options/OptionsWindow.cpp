@@ -931,12 +931,14 @@ void OptionsWindow::OpenLogo() {
     const auto chosen = platform::CurrentFileDialogs().OpenFile(request);
     if (!chosen) return;
     QImage picture;
-    QString error;
+    LogoReadError error = LogoReadError::None;
     if (!ReadLogoPicture(*chosen, picture, error)) {
         platform::SystemMessage m;
         m.title = gui::Tr(QStringLiteral("msg"), 1010);
-        m.text = LogoLoadFailureText(gui::Tr(QStringLiteral("msg"), 1032), gui::Tr(QStringLiteral("msg"), 1009),
-                                     kInvalidPictureError, error);
+        m.text = LogoLoadFailureText(gui::Tr(QStringLiteral("msg"), kLogoCannotBeReadKey),
+                                     QFileInfo(*chosen).absoluteFilePath(),
+                                     gui::Tr(QStringLiteral("msg"), 1009), kInvalidPictureError,
+                                     gui::Tr(QStringLiteral("msg"), LogoReadErrorKey(error)));
         m.icon = platform::MessageIcon::Error;
         platform::CurrentMessageService().Show(m);
         return;
@@ -1247,7 +1249,7 @@ void OptionsWindow::LoadOptionControls() {
     // A picture that cannot be read leaves the own logo empty, silently.
     ownLogo_ = QPixmap();
     QImage picture;
-    QString ignored;
+    LogoReadError ignored = LogoReadError::None;
     if (!reports.logoPath.trimmed().isEmpty() && ReadLogoPicture(reports.logoPath, picture, ignored))
         ownLogo_ = QPixmap::fromImage(picture);
     if (checkLogotipo_->isChecked() == reports.logo) LogoCheckClick();

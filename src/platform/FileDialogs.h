@@ -25,6 +25,8 @@ public:
     virtual std::optional<QString> SaveFile(const FileDialogRequest& request) = 0;
     // Colour as R + 256 G + 65536 B.
     virtual std::optional<int> ChooseColor(int initial) = 0;
+    // The face, its style (bold, italic) and the size; no effects (underline,
+    // strike-out), which nothing in the program draws.
     virtual std::optional<FontFacts> ChooseFont(const FontFacts& initial) = 0;
 };
 

@@ -150,13 +150,15 @@ void CoverPage::Exibir() {
     for (ReportControl* c : {software, version, edition}) c->textColour = kBlack;
 
     SetCaption(*software, QString::fromUtf8(shell::kApplicationTitle), tpp);
+    // Every text in the user's language; the legal notice in the words the About box uses.
     SetCaption(*version,
                CoverVersionText(gui::Tr(QStringLiteral("lbl"), 991101, QStringLiteral("Versão"), true),
                                 shell::kVersionMajor, shell::kVersionMinor, shell::kVersionRevision,
-                                QString::fromUtf8(shell::kLegalNotice),
+                                gui::Tr(QStringLiteral("lbl"), 991102, QString::fromUtf8(shell::kLegalNotice), true),
                                 gui::Tr(QStringLiteral("lbl"), 991103, QStringLiteral("Licença"), true)),
                tpp);
-    SetCaption(*edition, QString::fromUtf8(shell::kEditionName), tpp);
+    SetCaption(*edition, gui::Tr(QStringLiteral("lbl"), shell::kEditionNameKey, QString::fromUtf8(shell::kEditionName), true),
+               tpp);
     // The edition caption sits right-aligned under the title artwork.
     edition->left = title->left + title->width - edition->width - tpp.x;
     edition->top = title->top + title->height + tpp.y;

@@ -96,7 +96,7 @@ void BuildDataSections(ReportPageModel& page) {
             const bool divided = s.columns == BoxColumns::Two ||
                                  (s.columns == BoxColumns::ThreeSplitRows && k < CellCount(s));
             const bool leftCell = at.x() < kDivider;
-            cell.clipRight = (divided && leftCell ? kDivider : s.right) - 45;
+            cell.cellRight = (divided && leftCell ? kDivider : s.right) - 45;
         }
         // The box: a line above every row and one below the last, the two sides, and the divider.
         for (int r = 0; r <= s.rows; ++r)

@@ -46,13 +46,13 @@ void AddVertical(ReportPageModel& page, double x, double y1, double y2) {
 // A table title and its value cells at the given places; each cell ends before
 // the right line of its box.
 void AddTable(ReportPageModel& page, const QString& labels, QPointF title, const std::vector<QPointF>& cells,
-              const std::vector<double>& cellRight) {
+              const std::vector<double>& cellLines) {
     ReportControl& heading = page.AddLabel(labels, 0, QStringLiteral("151"), title.x(), title.y());
     heading.height = DesignLabelHeight(2);
     for (std::size_t k = 0; k < cells.size(); ++k) {
         ReportControl& cell = page.AddLabel(labels, int(k) + 1, QString(), cells[k].x(), cells[k].y());
         cell.height = DesignLabelHeight(3);
-        cell.clipRight = cellRight[k] - 45;
+        cell.cellRight = cellLines[k] - 45;
     }
 }
 
@@ -111,7 +111,7 @@ void BuildDrawingSections(ReportPageModel& page) {
     // The footnote in its own box.
     ReportControl& note = page.AddLabel(QStringLiteral("LabelNota"), 1, QString(), 240, 4590);
     note.height = DesignLabelHeight(3);
-    note.clipRight = 10440 - 45;
+    note.cellRight = 10440 - 45;
     page.AddLine(QStringLiteral("LineNota"), 0, 120, 4560, 120, 4800);
     page.AddLine(QStringLiteral("LineNota"), 1, 10440, 4560, 10440, 4800);
     page.AddLine(QStringLiteral("LineNota"), 2, 120, 4560, 10440, 4560);
@@ -198,7 +198,8 @@ void FillTensionerDeviceSummary(FillContext& c) {
 }
 
 void FillDrawingNote(FillContext& c) {
-    const QString text = DrawingNoteText(c.currentItem > 0, c.record.IdlerPosition);
+    // The note explains the drawing: without a complete calculation there is none.
+    const QString text = DrawingNoteText(c.hasValues, c.record.IdlerPosition);
     if (ReportControl* note = c.page.Find(QStringLiteral("LabelNota"), 1)) SetCaption(*note, text, c.tpp);
     if (!text.isEmpty())
         if (ReportControl* row = c.page.Find(QStringLiteral("LabelPT"), 1))
@@ -266,6 +267,14 @@ void RenderDriveDrawing(FillContext& c, bool tensioning) {
     for (const char* name : {"LineErro1", "LineErro2"})
         if (ReportControl* line = page.Find(QString::fromLatin1(name))) line->visible = false;
     if (c.currentItem <= 0) return;
+    // An item whose calculation did not finish has no drive to draw: the record
+    // mixes its inputs with the previous item's results. The page shows the mark
+    // of a drawing that could not be made.
+    if (!c.hasValues) {
+        if (image) image->picture = QImage();
+        ShowMissingPictureMark(page, left, top, width, height, p);
+        return;
+    }
 
     // 5: the main window and the pointer come back however the drawing ends.
     if (c.host) {

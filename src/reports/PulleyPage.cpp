@@ -90,7 +90,7 @@ void BuildPulleySections(ReportPageModel& page) {
             const bool left = n % 2 == 1;
             ReportControl& cell = page.AddLabel(name, n, QString(), left ? x0 + 120 : divider + 120, y);
             cell.height = DesignLabelHeight(3);
-            cell.clipRight = (left && row <= 2 ? divider : x1) - 45;
+            cell.cellRight = (left && row <= 2 ? divider : x1) - 45;
         }
         // The head block keeps its lines; the dimension block's are tagged "1",
         // which the style hides while there is no item.
@@ -108,7 +108,7 @@ void BuildPulleySections(ReportPageModel& page) {
     for (int i = 1; i <= 3; ++i) {
         ReportControl& note = page.AddLabel(QStringLiteral("LabelNota"), i, QString(), 240, 7350 + kRow * (i - 1));
         note.height = DesignLabelHeight(3);
-        note.clipRight = 10440 - 45;
+        note.cellRight = 10440 - 45;
     }
     const QString one = QStringLiteral("1");
     for (double y : {7320.0, 7560.0, 7800.0, 8040.0}) Line(page, 120, y, 10440, y, one);
@@ -308,7 +308,11 @@ void LoadPulleySectionPicture(FillContext& c) {
 
     RestoreWindow busy(c.host);
     image->visible = false;
-    const QImage picture = ReadSectionPicture(c.host ? c.host->ProgramFolder() : QString(), c.record.PulleyDrawingFile);
+    // The picture's name is a result of the calculation: without a complete one
+    // it would be the previous item's section, so the page shows the missing-picture mark.
+    const QImage picture = c.hasValues ? ReadSectionPicture(c.host ? c.host->ProgramFolder() : QString(),
+                                                            c.record.PulleyDrawingFile)
+                                       : QImage();
     if (!picture.isNull()) {
         const double naturalWidth = picture.width() * double(c.tpp.x);
         const double naturalHeight = picture.height() * double(c.tpp.y);

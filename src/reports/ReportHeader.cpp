@@ -55,7 +55,7 @@ void BuildHeaderBlock(ReportPageModel& page) {
         ReportControl& l = page.AddLabel(QStringLiteral("LabelH"), i + 1, QString(), kHeaderLabels[i].left,
                                          kHeaderLabels[i].top);
         l.height = 180;
-        l.clipRight = (i < 3 ? 7800 : 10440) - 45;
+        l.cellRight = (i < 3 ? 7800 : 10440) - 45;
     }
 }
 

@@ -53,8 +53,9 @@ struct ReportControl {
     bool hasAnchor = false;
     bool formerlyVisible = false;
     // A label in a table cell ends before the cell's right line (twips; 0: no
-    // limit): a longer text is cut with an ellipsis rather than run over the grid.
-    double clipRight = 0;
+    // limit). A text longer than its cell is drawn condensed across to end
+    // there: it never runs over the grid and is never cut.
+    double cellRight = 0;
 
     // Lines and shapes: the border; shapes: the fill.
     bool border = true;

@@ -2,6 +2,7 @@
 
 #include "core/SystemFacts.h"
 #include "drawing/CadStyle.h"
+#include "numeric/CalculationError.h"
 #include "reports/CoverPage.h"
 #include "reports/ItemPage.h"
 #include "reports/ReportPainter.h"
@@ -20,7 +21,16 @@ int PaiReportHost::ItemCount() { return project::Document().ItemCount; }
 project::ProjectInfo PaiReportHost::ProjectHeader() { return project::Document().ProjectInfo; }
 
 void PaiReportHost::CalculateDrive(int itemNumber) {
-    if (shell::CalculateDriveHook calc = shell::GetCalculateDriveHook()) calc(itemNumber);
+    shell::CalculateDriveHook calc = shell::GetCalculateDriveHook();
+    if (!calc) return;
+    // The status panel says why an item has no status, until a calculation completes.
+    try {
+        calc(itemNumber);
+    } catch (const CalculationError& e) {
+        pai_.NoteCalculationFailure(e.number(), QString::fromStdString(e.description()));
+        throw;
+    }
+    pai_.ClearCalculationFailure();
 }
 
 void PaiReportHost::ShowCalculationError(int number, const QString& description) {

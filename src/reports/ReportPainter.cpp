@@ -3,6 +3,7 @@
 #include "numeric/Numeric.h"
 #include "reports/ReportPageWindow.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -79,17 +80,28 @@ void PaintImage(QPainter& p, const Mapper& m, const ReportControl& c) {
     p.restore();
 }
 
+// The scale across at which a text of a table cell is drawn: 1 when it fits the
+// cell, else the factor that makes it end at the cell's edge (widths in device
+// pixels). A value is condensed, never cut.
+double CondensedTextScale(double textWidth, double cellWidth) {
+    if (!(textWidth > cellWidth)) return 1;
+    return cellWidth > 0 ? cellWidth / textWidth : 0;
+}
+
 void PaintLabel(QPainter& p, const Mapper& m, const ReportControl& c) {
-    QString text = ShownText(c);
+    const QString text = ShownText(c);
     if (text.isEmpty()) return;
     QRect r = m.Box(c.left, c.top, c.width, c.height);
     p.save();
     p.setFont(DeviceFont(c.font, m.g.dotsPerInchY));
-    if (c.clipRight > 0 && !c.wordWrap) {
-        const int limit = m.X(c.clipRight);
-        if (r.right() >= limit || p.fontMetrics().horizontalAdvance(text) > limit - r.left()) {
-            r.setRight(std::max(r.left(), limit - 1));
-            text = p.fontMetrics().elidedText(text, Qt::ElideRight, r.width());
+    if (c.cellRight > 0 && !c.wordWrap) {
+        // Measured on this device: a screen, an image or a printer each set the text their own way.
+        const double scale = CondensedTextScale(QFontMetricsF(p.font(), p.device()).horizontalAdvance(text),
+                                                m.X(c.cellRight) - r.left());
+        if (scale < 1) {
+            p.translate(r.left(), 0);
+            p.scale(scale, 1);
+            r.moveLeft(0);
         }
     }
     p.setPen(ToColour(c.textColour));

@@ -204,7 +204,7 @@ void ShellOpenDocument(const QString& path, bool print) {
         return;
     }
     if (!platform::CurrentPlatformShell().OpenFile(absolute))
-        ShowErrorReport(Msg(1032, "The file could not be opened:"), {path});
+        ShowErrorReport(Msg(kFileCannotBeOpenedKey, "The file could not be opened:"), {path});
 }
 
 QString LicenceAgreementPath(const QString& programFolder, int languageId) {

@@ -50,7 +50,9 @@ void OpenWebEntry(int entry);
 
 // Opens (print false) or prints (print true) a document. An empty path beeps; a
 // path that names no file beeps and shows "msg" 1021 and the path; a failed
-// hand-over shows "msg" 1032 (open) or "msg" 1034 (print) and the path.
+// hand-over shows kFileCannotBeOpenedKey (open) or "msg" 1034 (print) and the path.
+// (The open message is not "msg" 1032, whose text speaks of a project file.)
+inline constexpr int kFileCannotBeOpenedKey = 76002;
 void ShellOpenDocument(const QString& path, bool print);
 
 // The agreement text beside the program: "EULA/EULA_PTB.txt" for LanguageID

@@ -23,6 +23,9 @@ inline constexpr int kVersionRevision = 2;
 inline constexpr const char* kApplicationTitle = "Kelvo Torqa 3.0";
 inline constexpr const char* kProductName = "Kelvo Torqa";
 inline constexpr const char* kEditionName = "Professional Edition";
+// The edition's name in the user's language: this key of section "lbl". The
+// splash shows kEditionName, since it appears before the language file is chosen.
+inline constexpr int kEditionNameKey = 76001;
 inline constexpr const char* kLegalNotice = "\u00A9 2026 Kelvo. All rights reserved.";
 
 // "3.00.0002": major, ".", minor as two digits and, only for a revision other

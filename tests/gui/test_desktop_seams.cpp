@@ -6,6 +6,11 @@
 #include "gui/QtTranslations.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QListView>
 #include <QApplication>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -163,5 +168,62 @@ TEST_F(DesktopSeams, TheFileDialogsOpenLargeEnoughToReadTheirColumns) {
         EXPECT_GE(size.width(), 700) << save;
         EXPECT_EQ(parent, &main) << save;
         EXPECT_GE(nameColumn, size.width() / 3) << save;  // file names can be read
+    }
+}
+
+// The font dialog of the report fonts and of the drawing font offers the face,
+// the style and the size, and none of the effects (underline, strike-out) that
+// nothing in the program draws. It starts on the font asked for, in each
+// language of the program: a generic name as the family that stands for it,
+// with the face of that family's normal width that has the font's boldness and slant.
+TEST_F(DesktopSeams, TheFontDialogOffersNoEffectsAndStartsOnTheFontAskedFor) {
+    const QStringList families = QFontDatabase::families();
+    const QString dejaVu = families.contains(QStringLiteral("DejaVu Sans")) ? QStringLiteral("DejaVu Sans")
+                                                                              : families.value(0);
+    const struct {
+        QString family;
+        bool bold, italic, scalableOnly;
+    } cases[] = {
+        {dejaVu, true, false, true},
+        {dejaVu, false, false, false},
+        {dejaVu, true, true, true},
+        {QStringLiteral("Sans Serif"), true, false, true},
+        {QStringLiteral("Sans Serif"), false, true, false},
+    };
+    for (const char* language : {"English.lng", "Portugues.lng"}) {
+        gui::SetLanguageFileInUse(tt::SourceLanguagesFolder() + QString::fromLatin1(language));
+        for (const auto& c : cases) {
+            const std::string what = std::string(language) + " " + c.family.toStdString() + (c.bold ? " bold" : "") +
+                                     (c.italic ? " italic" : "");
+            platform::FontFacts initial;
+            initial.family = c.family;
+            initial.pointSize = 11;
+            initial.weight = c.bold ? 700 : 400;
+            initial.italic = c.italic;
+            initial.scalableOnly = c.scalableOnly;
+            int visibleEffects = -1, visibleLists = 0;
+            QFont shown;
+            bool scalable = !c.scalableOnly;
+            WhenModalShows([&](QWidget* modal) {
+                auto* dialog = qobject_cast<QFontDialog*>(modal);
+                if (!dialog) return;
+                shown = dialog->currentFont();
+                scalable = dialog->testOption(QFontDialog::ScalableFonts);
+                visibleEffects = 0;
+                for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) visibleEffects += box->isVisibleTo(dialog);
+                for (QListView* list : dialog->findChildren<QListView*>()) visibleLists += list->isVisibleTo(dialog);
+                dialog->grab().save(tt::ScreenshotFolder() + QStringLiteral("/font-dialog-%1.png")
+                                                                 .arg(QString::fromLatin1(language).left(2)));
+            });
+            EXPECT_FALSE(gui::DesktopFileDialogs().ChooseFont(initial).has_value()) << what;  // closed, no choice
+            EXPECT_EQ(visibleEffects, 0) << what;
+            EXPECT_EQ(visibleLists, 3) << what;  // face, style, size
+            EXPECT_EQ(scalable, c.scalableOnly) << what;
+            EXPECT_EQ(shown.family(), QFontInfo(QFont(c.family)).family()) << what;
+            EXPECT_EQ(shown.bold(), c.bold) << what;
+            EXPECT_EQ(shown.italic(), c.italic) << what;
+            EXPECT_FALSE(shown.styleName().contains(QStringLiteral("Condensed"))) << what;
+            EXPECT_EQ(shown.pointSizeF(), 11) << what;
+        }
     }
 }

@@ -70,8 +70,8 @@ TEST_F(ReportsTabTest, LogoFilterListsEveryPictureKindAndEndsWithABar) {
 
 TEST_F(ReportsTabTest, LogoMessagesAreComposedAsTheUserReadsThem) {
     const QChar cr(13);
-    EXPECT_EQ(LogoLoadFailureText("Cannot load", "Error", 481, "Unsupported image format"),
-              QStringLiteral("Cannot load") + cr + cr + "Error: 481" + cr + "Unsupported image format");
+    EXPECT_EQ(LogoLoadFailureText("Cannot load", "/home/a/logo.txt", "Error", 481, "Not a picture"),
+              QStringLiteral("Cannot load") + cr + "/home/a/logo.txt" + cr + cr + "Error: 481" + cr + "Not a picture");
     EXPECT_EQ(LogoAreaPixels(3375, 15), 225);
     EXPECT_EQ(LogoAreaPixels(1215, 15), 81);
     EXPECT_EQ(LogoAreaPixels(1215, 12), 101);  // 101.25
@@ -82,14 +82,36 @@ TEST_F(ReportsTabTest, LogoMessagesAreComposedAsTheUserReadsThem) {
 }
 
 TEST_F(ReportsTabTest, OnlyReadablePicturesBecomeTheLogo) {
+    // Each failure names its reason, whose description comes from the language file.
+    QByteArray damagedPng;
+    {
+        QFile png(TempPng());
+        ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+        damagedPng = png.readAll().left(40);
+    }
+    const struct {
+        QString path;
+        LogoReadError error;
+        int key;
+    } cases[] = {
+        {TempFile("notes.txt", "not a picture"), LogoReadError::NotAPicture, 76004},
+        {TempFile("drawing.wmf", QByteArray(64, '\x01')), LogoReadError::Metafile, 76006},
+        {TempFile("drawing.EMF", QByteArray(64, '\x01')), LogoReadError::Metafile, 76006},
+        {config.path() + "/missing.png", LogoReadError::Unreadable, 76003},
+        {TempFile("cut.png", damagedPng), LogoReadError::Damaged, 76005},
+    };
+    for (const auto& c : cases) {
+        QImage picture;
+        LogoReadError error = LogoReadError::None;
+        EXPECT_FALSE(ReadLogoPicture(c.path, picture, error)) << c.path.toStdString();
+        EXPECT_EQ(error, c.error) << c.path.toStdString();
+        EXPECT_EQ(LogoReadErrorKey(error), c.key) << c.path.toStdString();
+        EXPECT_TRUE(picture.isNull());
+    }
     QImage picture;
-    QString error;
-    EXPECT_FALSE(ReadLogoPicture(TempFile("notes.txt", "not a picture"), picture, error));
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_FALSE(ReadLogoPicture(TempFile("drawing.wmf", QByteArray(64, '\x01')), picture, error));
-    EXPECT_FALSE(ReadLogoPicture(config.path() + "/missing.png", picture, error));
-    EXPECT_TRUE(picture.isNull());
-    ASSERT_TRUE(ReadLogoPicture(TempPng(), picture, error)) << error.toStdString();
+    LogoReadError error = LogoReadError::Damaged;
+    ASSERT_TRUE(ReadLogoPicture(TempPng(), picture, error));
+    EXPECT_EQ(error, LogoReadError::None);
     EXPECT_EQ(picture.size(), QSize(60, 20));
 }
 
@@ -196,7 +218,10 @@ TEST_F(ReportsTabTest, ChoosingAPictureLoadsItAndAFailureKeepsThePreviousLogo) {
     EXPECT_EQ(dialogs.openRequests[1].folder, config.path()) << "the dialog starts in the logo's folder";
     ASSERT_EQ(systemMessages.shown.size(), 1u);
     EXPECT_EQ(systemMessages.shown[0].title, QStringLiteral("msg:1010"));
-    EXPECT_TRUE(systemMessages.shown[0].text.startsWith(QStringLiteral("msg:1032") + QChar(13) + QChar(13) + "msg:1009: 481"));
+    // It names the logo file, not a project file, and says why in the language file's words.
+    const QString notes = config.path() + QStringLiteral("/notes.txt");
+    EXPECT_EQ(systemMessages.shown[0].text, QStringLiteral("msg:76001") + QChar(13) + notes + QChar(13) + QChar(13) +
+                                                "msg:1009: 481" + QChar(13) + "msg:76004");
     EXPECT_EQ(systemMessages.shown[0].icon, platform::MessageIcon::Error);
     EXPECT_EQ(w->TextLogotipo()->text(), png);
     EXPECT_EQ(PixelAt(Preview(*w), 1800, 700), QColor(10, 200, 30));
@@ -229,6 +254,28 @@ TEST_F(ReportsTabTest, TheLogoHelpAndWarningMessages) {
     EXPECT_EQ(help.beepType, 64);
     EXPECT_TRUE(help.text.startsWith(QStringLiteral("hlp:5993")));
     EXPECT_TRUE(help.text.contains(QStringLiteral("inf:1311:   225 pixels")));
+}
+
+// In both languages every text of the miniature ends inside its table: the main
+// title and its three texts before the title table's right end, the topic title
+// and its two texts before the topic table's right line.
+TEST_F(ReportsTabTest, TheMiniaturesTextsFitTheirTablesInBothLanguages) {
+    gui::SetTextSource(nullptr);  // the language files themselves
+    for (const char* file : {"English.lng", "Portugues.lng"}) {
+        core::AppSettings().IdiomaArquivo = QStringLiteral(TORQA_SOURCE_DIR "/resources/Languages/") + file;
+        auto w = Open();
+        const struct {
+            PreviewText label;
+            int rightTwips;
+        } texts[] = {{PreviewText::Title, 5520}, {PreviewText::Text0, 5520}, {PreviewText::Text1, 5520},
+                     {PreviewText::Text2, 5520}, {PreviewText::Topic, 3480}, {PreviewText::Text3, 3480},
+                     {PreviewText::Text4, 3480}};
+        for (const auto& t : texts) {
+            const QRect r = w->ReportPreview()->TextRect(t.label);
+            EXPECT_GT(r.width(), 0) << file << " " << int(t.label);
+            EXPECT_LE(r.right(), gui::PixelsX(t.rightTwips)) << file << " " << int(t.label);
+        }
+    }
 }
 
 TEST_F(ReportsTabTest, ThePreviewTextsComeFromTheTranslatedCheckBoxes) {

@@ -56,9 +56,9 @@ TEST_F(CoverPageTest, ShowsTitleVersionAndEditionInItsOwnFonts) {
     const ReportControl* edition = m.Find(QStringLiteral("LabelEdição"));
     const ReportControl* title = m.Find(QStringLiteral("ImageTítulo"));
     EXPECT_EQ(software->caption, QString::fromUtf8(shell::kApplicationTitle));
-    EXPECT_EQ(version->caption, QStringLiteral("lbl:991101 3.00.0002\r") + QString::fromUtf8(shell::kLegalNotice) +
-                                    QStringLiteral("\rlbl:991103"));
-    EXPECT_EQ(edition->caption, QString::fromUtf8(shell::kEditionName));
+    // Every text comes from the language file: the version word, the legal notice, the closing text and the edition.
+    EXPECT_EQ(version->caption, QStringLiteral("lbl:991101 3.00.0002\rlbl:991102\rlbl:991103"));
+    EXPECT_EQ(edition->caption, QStringLiteral("lbl:76001"));
     EXPECT_EQ(software->font.pointSizeF(), 9);
     EXPECT_TRUE(software->font.bold());
     EXPECT_EQ(version->font.pointSizeF(), 8);

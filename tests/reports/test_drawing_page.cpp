@@ -307,6 +307,42 @@ TEST_F(DrawingPageTest, TheDrawingIsMadeUnderItsGuardsAndEverythingIsPutBack) {
     }
 }
 
+TEST_F(DrawingPageTest, AnItemWhoseCalculationDidNotFinishIsNotDrawnAndHasNoFootnote) {
+    // The record mixes the item's inputs with the previous item's results: a
+    // tensioner pulley and shaft loads that would give the footnote and a drawing.
+    for (bool tensioning : {false, true}) {
+        int drawn = 0;
+        SetDriveDrawerForTesting([&](drawing::Surface& s, drawing::TextMeasurer&, const DriveRecord&) {
+            ++drawn;
+            s.Line(0, 0, 10, 10, 0);
+        });
+        ReportPageModel page = Page();
+        DriveRecord r = Sample();
+        r.CalculationComplete = false;
+        FillContext c = Context(page, r, 2);
+        ASSERT_FALSE(c.hasValues);
+        FillTensionerPulleySummary(c);
+        FillDrawingNote(c);
+        RenderDriveDrawing(c, tensioning);
+        EXPECT_EQ(drawn, 0);
+        EXPECT_TRUE(page.Find(S("LabelNota"), 1)->caption.isEmpty());
+        EXPECT_FALSE(page.Find(S("LabelPT"), 1)->caption.contains(S("¹")));
+        for (int i = 0; i < 4; ++i) EXPECT_FALSE(page.Find(S("LineNota"), i)->visible) << i;
+        EXPECT_TRUE(page.Find(S("ImageCad"))->picture.isNull());
+        // The red square, 240 twips higher without the footnote, on the smaller side of the area.
+        const double top = 4920 - 240;
+        const double side = std::min(10575.0 - 240, 15495 - top - 120);
+        const ReportControl* frame = page.Find(S("ShapeCad"));
+        EXPECT_TRUE(frame->visible);
+        EXPECT_EQ(frame->borderColour, kRed);
+        EXPECT_EQ(QRectF(frame->left, frame->top, frame->width, frame->height), QRectF(120, top, side, side));
+        EXPECT_TRUE(page.Find(S("LineErro1"))->visible);
+        EXPECT_TRUE(page.Find(S("LineErro2"))->visible);
+        EXPECT_TRUE(host.enabled);
+        EXPECT_FALSE(host.busy);
+    }
+}
+
 TEST_F(DrawingPageTest, WithoutAFootnoteTheDrawingStarts240TwipsHigher) {
     core::AppSettings().CadTermos = QString(39, QLatin1Char('0'));
     SetDriveDrawerForTesting([](drawing::Surface& s, drawing::TextMeasurer&, const DriveRecord&) { s.Line(0, 0, 3, 3, 0); });

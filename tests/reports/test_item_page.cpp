@@ -232,7 +232,7 @@ TEST_F(ItemPageTest, TheSameRoutinePaintsTheScreenAndAHigherResolution) {
 
 namespace {
 
-TEST_F(ItemPageTest, ALongValueIsCutAtItsCellAndNeverRunsOverTheGrid) {
+TEST_F(ItemPageTest, ALongValueStaysInsideItsCellAndNeverRunsOverTheGrid) {
     auto page = MakePage(shell::kDados);
     host.currentItem = 1;
     host.itemCount = 1;
@@ -256,11 +256,11 @@ TEST_F(ItemPageTest, ALongValueIsCutAtItsCellAndNeverRunsOverTheGrid) {
     EXPECT_EQ(inkBetween(7820, 7900, 615, 835), 0);      // the From row stops before the column line
     EXPECT_GT(inkBetween(7920, 10400, 1100, 1300), 50);  // while the tag row shows its text
     // Cells of the data sections end at their divider or box side.
-    EXPECT_EQ(page->Model().Find(QStringLiteral("LabelC"), 1)->clipRight, 5235);
-    EXPECT_EQ(page->Model().Find(QStringLiteral("LabelC"), 2)->clipRight, 10395);
-    EXPECT_EQ(page->Model().Find(QStringLiteral("LabelT"), 5)->clipRight, 5235);
-    EXPECT_EQ(page->Model().Find(QStringLiteral("LabelT"), 7)->clipRight, 10395);
-    EXPECT_EQ(page->Model().Find(QStringLiteral("LabelPM"), 3)->clipRight, 5115);
+    EXPECT_EQ(page->Model().Find(QStringLiteral("LabelC"), 1)->cellRight, 5235);
+    EXPECT_EQ(page->Model().Find(QStringLiteral("LabelC"), 2)->cellRight, 10395);
+    EXPECT_EQ(page->Model().Find(QStringLiteral("LabelT"), 5)->cellRight, 5235);
+    EXPECT_EQ(page->Model().Find(QStringLiteral("LabelT"), 7)->cellRight, 10395);
+    EXPECT_EQ(page->Model().Find(QStringLiteral("LabelPM"), 3)->cellRight, 5115);
 }
 
 }  // namespace

@@ -18,10 +18,13 @@
 #include "selector/SelectorCommands.h"
 #include "selector/SelectorWindow.h"
 #include "shell/Pai.h"
+#include "shell/PrintableReportPage.h"
 #include "shell/ProgramServices.h"
 #include "shell/Startup.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QPainter>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -214,6 +217,182 @@ TEST_F(ProgramPages, ASelectionAcceptedInTheSelectorIsShownSavedAndReopened) {
     EXPECT_EQ(r.DriverDiameterScaleMode, chosen.DriverDiameterScaleMode);
     EXPECT_TRUE(PageText(reopened->Page(shell::kDados)).contains(belt));
     reopened->Unload();
+}
+
+}  // namespace
+
+namespace {
+
+// The sample project with one item section changed: a field's value replaced,
+// or the field removed when `value` is null.
+QString SampleWithChangedItem(const QTemporaryDir& work, const QString& name, int item, int field,
+                              const QString& value) {
+    QFile sample(QStringLiteral(TORQA_BIN_DIR "/Kelvo Torqa Sample.tqa"));
+    if (!sample.open(QIODevice::ReadOnly)) return {};
+    QStringList lines = QString::fromUtf8(sample.readAll()).split(QStringLiteral("\r\n"));
+    const QString section = QStringLiteral("[N%1]").arg(item);
+    const QString key = QString::number(field) + QLatin1Char('=');
+    bool inside = false, changed = false;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].startsWith(QLatin1Char('['))) inside = lines[i] == section;
+        if (!inside || !lines[i].startsWith(key)) continue;
+        if (value.isNull())
+            lines.removeAt(i);
+        else
+            lines[i] = key + value;
+        changed = true;
+        break;
+    }
+    if (!changed) return {};
+    const QString path = work.filePath(name);
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) return {};
+    out.write(lines.join(QStringLiteral("\r\n")).toUtf8());
+    return path;
+}
+
+const reports::ReportControl* Control(shell::ReportPage* page, const char* name, int index = -1) {
+    return reports::PageModelOf(page)->Find(QString::fromUtf8(name), index);
+}
+
+// The distinct colours of a page as printing and the preview paint it, inside the
+// rectangle of one of its controls (twips), one pixel in from its edges.
+QSet<QRgb> PaintedColoursInside(shell::ReportPage* page, const reports::ReportControl& area) {
+    printing::PrintablePage* printable = shell::PrintableReportPage(page);
+    if (!printable) return {};
+    const QSize twips = printable->SizeTwips();
+    QImage image(reports::TwipsToDevice(twips.width(), 96), reports::TwipsToDevice(twips.height(), 96),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    printable->Paint(painter, 96);
+    painter.end();
+    const QRect box(reports::TwipsToDevice(area.left, 96), reports::TwipsToDevice(area.top, 96),
+                    reports::TwipsToDevice(area.width, 96), reports::TwipsToDevice(area.height, 96));
+    QSet<QRgb> colours;
+    for (int y = box.top() + 1; y < box.bottom() - 1; ++y)
+        for (int x = box.left() + 1; x < box.right() - 1; ++x)
+            if (image.rect().contains(x, y)) colours.insert(image.pixel(x, y));
+    return colours;
+}
+
+// What a drawing page must show for an item that could not be computed: the red
+// square with its cross in place of the drawing or picture, no footnote, tables
+// without values, and, painted for the preview and the printer, nothing of a drive
+// inside the square.
+void ExpectNoDrawing(shell::ReportPage* page, int index) {
+    SCOPED_TRACE(index);
+    const reports::ReportControl* image = Control(page, "ImageCad");
+    const reports::ReportControl* frame = Control(page, "ShapeCad");
+    ASSERT_TRUE(image && frame);
+    EXPECT_TRUE(image->picture.isNull());
+    EXPECT_TRUE(page->DrawingImage().isNull());
+    EXPECT_TRUE(frame->visible);
+    EXPECT_EQ(frame->borderColour, reports::kRed);
+    EXPECT_TRUE(Control(page, "LineErro1")->visible);
+    EXPECT_TRUE(Control(page, "LineErro2")->visible);
+    EXPECT_TRUE(Caption(page, "LabelPM", 3).endsWith(QLatin1Char(':'))) << Caption(page, "LabelPM", 3).toStdString();
+    if (index != shell::kPolias) {
+        EXPECT_TRUE(Caption(page, "LabelC", 4).endsWith(QLatin1Char(':'))) << Caption(page, "LabelC", 4).toStdString();
+        EXPECT_TRUE(Caption(page, "LabelNota", 1).isEmpty());
+        EXPECT_FALSE(Caption(page, "LabelPT", 1).endsWith(QStringLiteral("¹")));
+        for (int i = 0; i < 4; ++i) EXPECT_FALSE(Control(page, "LineNota", i)->visible) << i;
+    }
+    const reports::ReportControl* fundo = Control(page, "ShapeFundo");
+    const QColor background = fundo && fundo->visible ? reports::ToColour(fundo->fillColour) : QColor(Qt::white);
+    const QSet<QRgb> allowed{background.rgb(), QColor(Qt::red).rgb()};
+    const QSet<QRgb> painted = PaintedColoursInside(page, *frame);
+    EXPECT_FALSE(painted.isEmpty());
+    EXPECT_TRUE(allowed.contains(painted)) << painted.size() << " colours inside the red square";
+}
+
+void ExpectDrawing(shell::ReportPage* page, int index) {
+    SCOPED_TRACE(index);
+    const reports::ReportControl* image = Control(page, "ImageCad");
+    ASSERT_TRUE(image);
+    EXPECT_FALSE(image->picture.isNull());
+    EXPECT_EQ(page->DrawingImage(), image->picture);
+    EXPECT_FALSE(Control(page, "LineErro1")->visible);
+    // The drive or the section picture has more than a background and one colour.
+    EXPECT_GT(PaintedColoursInside(page, *image).size(), 2);
+}
+
+// An item whose calculation does not finish, shown after one that does (a bad
+// pollutant text, a required field without value, a negative shaft): the drawing
+// pages and the pulley page show the mark of a picture that could not be made
+// instead of the previous item's drive or section, no footnote, and the status
+// panel says why; the page as the preview and the printer paint it shows the same.
+// Back on the good item, everything returns.
+TEST_F(ProgramPages, AnItemThatCannotBeComputedShowsNoDrawingAfterOneThatCan) {
+    struct Case {
+        const char* what;
+        int field;
+        QString value;
+    } cases[] = {
+        {"pollutants", 36, QStringLiteral("x1")},
+        {"no motor power", 16, QString()},
+        {"negative motor shaft", 18, QStringLiteral("-38E+0")},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Program services;
+        torqa::testing::ScriptedMessages messages;
+        QTemporaryDir work;
+        const QString path = SampleWithChangedItem(work, QStringLiteral("Failing.tqa"), 2, k.field, k.value);
+        ASSERT_FALSE(path.isEmpty());
+        auto pai = shell::RunStartup(path, {false, {}, {}});
+        ASSERT_TRUE(pai);
+        ASSERT_GE(project::Document().ItemCount, 2);
+        for (int index : {shell::kDrive, shell::kMontagem, shell::kPolias}) {
+            pai->ShowReportPage(index);
+            shell::ReportPage* page = pai->Page(index);
+            ASSERT_EQ(project::Document().CurrentItemNumber, 1);
+            ExpectDrawing(page, index);
+            EXPECT_FALSE(pai->HasCalculationFailure());
+
+            messages.shown.clear();
+            page->setFocus();
+            QTest::keyClick(page, Qt::Key_PageDown);
+            ASSERT_EQ(project::Document().CurrentItemNumber, 2);
+            ASSERT_FALSE(CurrentDriveRecord().CalculationComplete);
+            ASSERT_FALSE(messages.shown.empty());  // the standard error box
+            ExpectNoDrawing(page, index);
+            EXPECT_TRUE(pai->HasCalculationFailure());
+            EXPECT_EQ(pai->StatusText()->text(), pai->CalculationFailureText());
+            EXPECT_FALSE(pai->StatusText()->text().isEmpty());
+            EXPECT_TRUE(pai->isEnabled());
+
+            QTest::keyClick(page, Qt::Key_Home);
+            ASSERT_EQ(project::Document().CurrentItemNumber, 1);
+            ExpectDrawing(page, index);
+            EXPECT_FALSE(pai->HasCalculationFailure());
+            EXPECT_NE(pai->StatusText()->text(), pai->CalculationFailureText());
+        }
+        pai->Unload();
+    }
+}
+
+// Opening a project whose first item cannot be computed, after the sample was
+// shown: the drive page shows neither the sample's drive nor its footnote.
+TEST_F(ProgramPages, AProjectWhoseItemCannotBeComputedDoesNotShowThePreviousProjectsDrive) {
+    Program services;
+    torqa::testing::ScriptedMessages messages;
+    torqa::testing::ScriptedFileDialogs dialogs;
+    QTemporaryDir work;
+    const QString failing = SampleWithChangedItem(work, QStringLiteral("Damaged.tqa"), 1, 36, QStringLiteral("x1"));
+    ASSERT_FALSE(failing.isEmpty());
+    auto pai = shell::RunStartup(QStringLiteral(TORQA_BIN_DIR "/Kelvo Torqa Sample.tqa"), {false, {}, {}});
+    ASSERT_TRUE(pai);
+    pai->ShowReportPage(shell::kDrive);
+    shell::ReportPage* page = pai->Page(shell::kDrive);
+    ExpectDrawing(page, shell::kDrive);
+    dialogs.openAnswers.push_back(failing);
+    ASSERT_TRUE(project::ShowOpenProjectDialog());
+    ASSERT_EQ(project::Document().ProjectPath, failing);
+    ASSERT_EQ(project::Document().CurrentItemNumber, 1);
+    ExpectNoDrawing(page, shell::kDrive);
+    EXPECT_TRUE(pai->HasCalculationFailure());
+    pai->Unload();
 }
 
 }  // namespace

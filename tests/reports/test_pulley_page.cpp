@@ -241,7 +241,9 @@ protected:
     }
 
     // Runs the picture step on a page of the given size with the sample item.
-    ReportPageModel Load(const std::string& file, int item = 1, double width = 10575, double height = 15495) {
+    // `complete` false: the item's calculation did not run to its end.
+    ReportPageModel Load(const std::string& file, int item = 1, double width = 10575, double height = 15495,
+                         bool complete = true) {
         ReportPageModel page;
         page.width = width;
         page.height = height;
@@ -249,7 +251,7 @@ protected:
         DriveRecord r = Sample();
         r.PulleyDrawingFile = file;
         project::ProjectInfo info;
-        FillContext c{page, r, info, item, 1, item > 0, TwipsPerPixel{15.0f, 15.0f}, &host};
+        FillContext c{page, r, info, item, 1, item > 0 && complete, TwipsPerPixel{15.0f, 15.0f}, &host};
         LoadPulleySectionPicture(c);
         return page;
     }
@@ -302,6 +304,21 @@ TEST_F(PulleyPicturePageTest, MissingCorruptOrWronglyNamedPicturesShowTheRedSqua
         EXPECT_EQ(host.enabledChanges, (std::vector<bool>{false, true})) << name;
         EXPECT_TRUE(host.enabled);
     }
+}
+
+TEST_F(PulleyPicturePageTest, AnItemWhoseCalculationDidNotFinishShowsTheRedSquareNotThePictureItNames) {
+    // The record still names the previous item's picture, which is there to be read.
+    WritePng(S("P1213.cmf"), QSize(100, 100));
+    ReportPageModel page = Load("P1213.cmf", 2, 10575, 15495, false);
+    const ReportControl* image = page.Find(S("ImageCad"));
+    EXPECT_TRUE(image->picture.isNull());
+    EXPECT_FALSE(image->visible);
+    const ReportControl* frame = page.Find(S("ShapeCad"));
+    EXPECT_TRUE(frame->visible);
+    EXPECT_EQ(frame->borderColour, kRed);
+    EXPECT_TRUE(page.Find(S("LineErro1"))->visible);
+    EXPECT_TRUE(page.Find(S("LineErro2"))->visible);
+    EXPECT_TRUE(host.enabled);
 }
 
 TEST_F(PulleyPicturePageTest, NoItemShowsNothingAndLeavesTheWindowAlone) {

@@ -267,7 +267,8 @@ TEST(ShellOpenDocument, OpenAndPrintHandOverAndReportFailures) {
         ShellOpenDocument(path, false);
         ASSERT_EQ(d.messages.shown.size(), 1u);
         EXPECT_EQ(d.messages.shown[0].title, English("msg", 1010));
-        EXPECT_EQ(d.messages.shown[0].text, English("msg", 1032) + QLatin1Char('\r') + path);
+        EXPECT_EQ(d.messages.shown[0].text, English("msg", kFileCannotBeOpenedKey) + QLatin1Char('\r') + path);
+        EXPECT_FALSE(d.messages.shown[0].text.contains(QStringLiteral("project"))) << "the file is no project file";
     }
     {
         Desktop d;
