@@ -66,7 +66,7 @@ TEST(ValidateDriveCodes, UnsupportedCodesAreCalculationErrorsWithAClearDescripti
         {"institution 0", [](DriveRecord& r) { r.BeltInstitution = 0; }, "The field \"Belts - Standards Body\" holds 0, which is not one of its choices."},
         {"DIN series 3", [](DriveRecord& r) { r.BeltInstitution = 2; r.BeltNorm = 3; }, "The field \"Belts - Belt Standard\" holds 3, which is not one of its choices."},
         {"ISO series 4", [](DriveRecord& r) { r.BeltNorm = 4; }, "The field \"Belts - Belt Standard\" holds 4, which is not one of its choices."},
-        {"edge 3", [](DriveRecord& r) { r.BeltEdge = 3; }, "The field \"Belts - Edge Type\" holds 3, which is not one of its choices."},
+        {"edge 3", [](DriveRecord& r) { r.BeltEdge = 3; }, "The field \"Belts - Edge\" holds 3, which is not one of its choices."},
         {"arrangement 4", [](DriveRecord& r) { r.PulleyArrangement = 4; }, "The field \"Pulleys - Pulley Arrangement\" holds 4, which is not one of its choices."},
         {"groove 3", [](DriveRecord& r) { r.GrooveVariant = 3; }, "The field \"Pulleys - Groove\" holds 3, which is not one of its choices."},
         {"rotation 0", [](DriveRecord& r) { r.RotationDirection = 0; }, "The field \"Pulleys - Sense of Rotation\" holds 0, which is not one of its choices."},
