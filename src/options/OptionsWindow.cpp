@@ -3,6 +3,7 @@
 #include "drawing/CadStyle.h"
 #include "gui/IconRegistry.h"
 #include "gui/TextSource.h"
+#include "gui/KeyPreview.h"
 #include "gui/TranslateForm.h"
 #include "gui/WindowServices.h"
 #include "numeric/Numeric.h"
@@ -288,10 +289,10 @@ OptionsWindow::OptionsWindow(QWidget* owner, const OptionsHost& host)
     if (comboCadComponente_->currentIndex() == r.OptionsCadComponent) ComponentClick();
     comboCadComponente_->setCurrentIndex(r.OptionsCadComponent);
 
-    qApp->installEventFilter(this);
+    keyPreview_ = std::make_unique<gui::KeyPreview>(*this, [this](QWidget* target, QKeyEvent* key) { return PreviewKey(target, key); });
 }
 
-OptionsWindow::~OptionsWindow() { qApp->removeEventFilter(this); }
+OptionsWindow::~OptionsWindow() = default;
 
 // ---- building ----------------------------------------------------------------------------------------------
 
@@ -1081,28 +1082,27 @@ void OptionsWindow::RefuseBox(QLineEdit* box) {
     });
 }
 
-bool OptionsWindow::eventFilter(QObject* watched, QEvent* event) {
+bool OptionsWindow::PreviewKey(QWidget* target, QKeyEvent* key) {
     // The window sees every key before the focused control.
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-        auto* w = static_cast<QWidget*>(watched);
-        QWidget* focus = QApplication::focusWidget();
-        if (w->window() == this && (w == focus || (!focus && w == this))) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-            if (key->key() == Qt::Key_F1 && mods == Qt::NoModifier) {
-                ShowHelp();
-                return true;
-            }
-            if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && (mods & Qt::ControlModifier) &&
-                !(mods & Qt::AltModifier)) {
-                const bool back = key->key() == Qt::Key_Backtab || (mods & Qt::ShiftModifier);
-                SelectTab(NextTab(SelectedTab(), back));
-                return true;
-            }
-        }
+    QWidget* focus = QApplication::focusWidget();
+    if (target != focus && (focus || target != this)) return false;
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    if (key->key() == Qt::Key_F1 && mods == Qt::NoModifier) {
+        ShowHelp();
+        return true;
     }
-    if (watched == qApp) return false;
+    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && (mods & Qt::ControlModifier) &&
+        !(mods & Qt::AltModifier)) {
+        const bool back = key->key() == Qt::Key_Backtab || (mods & Qt::ShiftModifier);
+        SelectTab(NextTab(SelectedTab(), back));
+        return true;
+    }
+    return false;
+}
 
+bool OptionsWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Only the boxes and sliders the window filters come here; the keys of the
+    // whole window go through its key preview first.
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (box && IsBox(box, textHistorico_, textAlgarismos_)) {
         switch (event->type()) {

@@ -14,6 +14,7 @@
 #include <QPixmap>
 
 #include <array>
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -28,6 +29,11 @@ class QStatusBar;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
+class QKeyEvent;
+
+namespace torqa::gui {
+class KeyPreview;
+}
 
 namespace torqa::options {
 
@@ -166,6 +172,10 @@ protected:
     void done(int result) override;
 
 private:
+    // F1 and Ctrl+Tab for the whole window, before the focused control.
+    bool PreviewKey(QWidget* target, QKeyEvent* key);
+    std::unique_ptr<gui::KeyPreview> keyPreview_;
+
     void BuildTabs();
     void BuildGeneralPage();
     void BuildUnitsPage();

@@ -2,6 +2,7 @@
 
 #include "core/Settings.h"
 #include "gui/IconRegistry.h"
+#include "gui/KeyPreview.h"
 #include "gui/WindowServices.h"
 
 #include <QAction>
@@ -62,21 +63,6 @@ void FitCaption(QLabel* label) {
     label->resize(label->width() + label->fontMetrics().averageCharWidth() / 2, label->height());
 }
 
-class InputSheet::KeyPreview final : public QObject {
-public:
-    explicit KeyPreview(InputSheet& sheet) : sheet_(sheet) { qApp->installEventFilter(this); }
-    ~KeyPreview() override { qApp->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || !sheet_.isEnabled()) return false;
-        return static_cast<QWidget*>(watched)->window() == &sheet_ && sheet_.HandleKey(static_cast<QKeyEvent*>(event));
-    }
-
-private:
-    InputSheet& sheet_;
-};
-
 InputSheet::InputSheet(QWidget* owner, int widthTwips, int heightTwips)
     : QDialog(owner ? owner : gui::MainWindow(),
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -84,7 +70,7 @@ InputSheet::InputSheet(QWidget* owner, int widthTwips, int heightTwips)
     setModal(true);
     setFixedSize(gui::PixelsX(widthTwips), gui::PixelsY(heightTwips));
     // The sheet sees every key before the focused control.
-    keyPreview_ = std::make_unique<KeyPreview>(*this);
+    keyPreview_ = std::make_unique<gui::KeyPreview>(*this, [this](QWidget*, QKeyEvent* key) { return isEnabled() && HandleKey(key); });
 }
 
 InputSheet::~InputSheet() = default;

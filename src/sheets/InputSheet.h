@@ -21,6 +21,10 @@ class QPushButton;
 class QTabWidget;
 class QToolBar;
 
+namespace torqa::gui {
+class KeyPreview;
+}
+
 namespace torqa::sheets {
 
 // The tab a sheet opens on: tab 1 in the new-project or new-item mode, else the
@@ -111,14 +115,13 @@ protected:
     static void Place(QWidget* w, int left, int top, int width, int height);
 
 private:
-    class KeyPreview;
     void ShowPages();
     bool HandleKey(QKeyEvent* key);
 
     // Hands the keys of the sheet's own controls to it before they reach the
     // control. A filter of its own, so that the filters a sheet puts on single
     // controls see their events once.
-    std::unique_ptr<KeyPreview> keyPreview_;
+    std::unique_ptr<gui::KeyPreview> keyPreview_;
 
     QTabWidget* tabStrip_ = nullptr;
     std::vector<TabDef> tabs_;
