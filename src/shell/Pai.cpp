@@ -7,6 +7,7 @@
 #include "platform/MessageService.h"
 #include "shell/Artwork.h"
 #include "shell/ReportPage.h"
+#include "shell/SessionEnd.h"
 #include "shell/ShellLinks.h"
 #include "shell/ShellServices.h"
 
@@ -874,7 +875,9 @@ void Pai::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    if (Services().AskSaveChanges()) {
+    // A program that is ending from outside asks nothing any more (the session
+    // manager has asked already, or nobody can answer).
+    if (!ProgramEnding() && Services().AskSaveChanges()) {
         event->ignore();
         return;
     }
