@@ -25,11 +25,7 @@ using namespace torqa::shell;
 
 namespace {
 
-struct LanguageServices : torqa::testing::RecordingServices {
-    QString Translate(const QString& section, int number, const QString& design, bool strip) override {
-        return core::Translate(section, static_cast<long long>(number), design, strip);
-    }
-};
+using torqa::testing::LanguageServices;
 
 // The access key of a caption: the character after a single "&" ("&&" shows
 // an ampersand); none when the caption has no "&". What follows a tab (the

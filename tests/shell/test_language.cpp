@@ -22,11 +22,7 @@ using namespace torqa::shell;
 
 namespace {
 
-struct LanguageServices : torqa::testing::RecordingServices {
-    QString Translate(const QString& section, int number, const QString& design, bool strip) override {
-        return core::Translate(section, static_cast<long long>(number), design, strip);
-    }
-};
+using torqa::testing::LanguageServices;
 
 bool IsPlaceholder(const QString& text) {
     if (text.isEmpty()) return false;
