@@ -130,6 +130,8 @@ TEST(SessionEnd, EveryQuitRequestEndsTheProgramWithItsWindowsCancelledAndTheClos
         {"a dialog over a dialog over a refusing one", {&Refusing, &PlainDialog, &PlainDialog},
          {QDialog::Rejected, QDialog::Rejected, QDialog::Rejected}},
     };
+    // Under nohup SIGHUP is ignored, and an ignored signal stays ignored.
+    const auto hangUp = std::signal(SIGHUP, SIG_DFL);
     for (const Request& request : requests) {
         for (const Windows& w : windows) {
             const std::string what = std::string(request.what) + ", " + w.what;
@@ -150,6 +152,7 @@ TEST(SessionEnd, EveryQuitRequestEndsTheProgramWithItsWindowsCancelledAndTheClos
             EXPECT_FALSE(Has(services.calls, "AskSaveChanges")) << what;
         }
     }
+    std::signal(SIGHUP, hangUp);
 }
 
 TEST(SessionEnd, AQuitDuringTheStartUpIsNotedForTheProgramToEndAfterIt) {
