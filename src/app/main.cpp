@@ -3,6 +3,7 @@
 #include "engineering/CalculationChain.h"
 #include "options/OptionsWindow.h"
 #include "gui/DesktopSeams.h"
+#include "gui/WindowServices.h"
 #include "platform/MessageService.h"
 #include "printing/DesktopPrinters.h"
 #include "project/WorkingItemSource.h"
@@ -14,13 +15,18 @@
 #include "shell/SessionEnd.h"
 #include "shell/Startup.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -34,6 +40,76 @@ protected:
         if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) ++count;
         return false;
     }
+};
+
+// The command probe (TORQA_COMMAND_PROBE): after the start-up the program runs
+// the given commands one after another, as a user would choose them, and then
+// names the window in front on standard output ("probe-window <class> <name>:
+// <caption>").
+// A step is the name of a main-window menu command, run once no window of ours
+// is in front and the command is enabled, or "@" and the name (or key) of a
+// button or tool of the window in front, run once that window shows it. The
+// tests that end the program from outside while a window is open use it.
+class CommandProbe : public QObject {
+public:
+    CommandProbe(torqa::shell::Pai& pai, QStringList steps) : pai_(pai), steps_(std::move(steps)) {}
+
+    void Start() { Next(); }
+
+private:
+    static constexpr int kRetryMs = 50;
+    static constexpr int kGiveUpMs = 30000;
+
+    void Next() {
+        QTimer::singleShot(kRetryMs, this, [this] {
+            if (waited_.isValid() && waited_.elapsed() > kGiveUpMs) {
+                std::printf("probe-failed %s\n", steps_.isEmpty() ? "window" : qPrintable(steps_.first()));
+                std::fflush(stdout);
+                return;
+            }
+            if (!waited_.isValid()) waited_.start();
+            if (steps_.isEmpty()) return ReportFrontWindow();
+            // A step that opens a window returns only when it closes: the next
+            // step is looked at while the window is open.
+            const QString step = steps_.first();
+            std::function<void()> run = Find(step);
+            if (!run) return Next();
+            steps_.removeFirst();
+            waited_.invalidate();
+            Next();
+            run();
+        });
+    }
+
+    std::function<void()> Find(const QString& step) const {
+        QWidget* front = QApplication::activeModalWidget();
+        if (front && !front->isVisible()) front = nullptr;
+        if (!step.startsWith(QLatin1Char('@'))) {
+            QAction* command = pai_.Action(step);
+            if (front || !command || !command->isEnabled()) return {};
+            return [command] { command->trigger(); };
+        }
+        if (!front) return {};
+        const QString name = step.mid(1);
+        for (QAbstractButton* b : front->findChildren<QAbstractButton*>())
+            if (b->objectName() == name && b->isEnabled()) return [b] { b->click(); };
+        for (QAction* a : front->findChildren<QAction*>())
+            if ((a->objectName() == name || a->property("key").toString() == name) && a->isEnabled())
+                return [a] { a->trigger(); };
+        return {};
+    }
+
+    void ReportFrontWindow() {
+        QWidget* front = QApplication::activeModalWidget();
+        if (!front || !front->isVisible()) return Next();
+        std::printf("probe-window %s %s: %s\n", front->metaObject()->className(), qPrintable(front->objectName()),
+                    qPrintable(front->windowTitle()));
+        std::fflush(stdout);
+    }
+
+    torqa::shell::Pai& pai_;
+    QStringList steps_;
+    QElapsedTimer waited_;
 };
 
 }  // namespace
@@ -84,6 +160,20 @@ int main(int argc, char* argv[]) {
             std::fflush(stdout);
         };
     }
+    std::unique_ptr<CommandProbe> commandProbe;
+    if (qEnvironmentVariableIsSet("TORQA_COMMAND_PROBE")) {
+        const QStringList steps =
+            qEnvironmentVariable("TORQA_COMMAND_PROBE").split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        options.onCoverShown = [&commandProbe, steps] {
+            if (auto* pai = qobject_cast<torqa::shell::Pai*>(torqa::gui::MainWindow())) {
+                commandProbe = std::make_unique<CommandProbe>(*pai, steps);
+                commandProbe->Start();
+            }
+        };
+    }
+    // SIGTERM, the end of the desktop session and every other quit request end
+    // the program whatever window is open, from the start-up on.
+    torqa::shell::InstallTerminationHandler();
     const QString commandLine = torqa::shell::CommandLinePath(QCoreApplication::arguments());
     std::unique_ptr<torqa::shell::Pai> pai = torqa::shell::RunStartup(commandLine, options);
     if (!pai) return 1;
@@ -91,11 +181,16 @@ int main(int argc, char* argv[]) {
         app.removeEventFilter(&paints);
         return pai->close() ? 0 : 1;
     }
+    if (torqa::shell::ProgramEnding()) {
+        // Asked to end during the start-up (its windows have closed by now).
+        pai->Unload();
+        return 0;
+    }
     // Closing the selector refreshes the active page only when its drawing was
     // made with other drawing settings.
     torqa::selector::SetActivePageFingerprintSource(
         [window = pai.get()] { return torqa::reports::DrawingFingerprintOf(window->ActivePage()); });
-    // Logout, shutdown and SIGTERM run the close sequence too.
+    // Logout asks to save; however the program ends, the close sequence runs.
     torqa::shell::HandleSessionEnd(*pai);
     return app.exec();
 }

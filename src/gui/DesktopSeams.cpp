@@ -19,10 +19,14 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTreeView>
 #include <QUrl>
+
+#include <memory>
 
 namespace torqa::gui {
 
@@ -108,15 +112,58 @@ platform::MessageAnswer DesktopMessageService::Show(const platform::SystemMessag
 
 // ---- desktop hand-over ----
 
-bool DesktopShell::OpenUrl(const QString& url) {
-    const QUrl u(url, QUrl::StrictMode);
-    if (!u.isValid() || (u.scheme() != QLatin1String("http") && u.scheme() != QLatin1String("https"))) return false;
-    return QDesktopServices::openUrl(u);
+namespace {
+
+// Hands an address or a file to the desktop's opener, with the address as one
+// argument (never a command line), and reports a failure of the opener: it
+// ends with an error when no browser or viewer can be started, which the
+// desktop's own open call would not tell. False when there is no opener.
+bool RunOpener(const QString& target, const platform::HandOverFailed& failed) {
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) return false;
+    auto* process = new QProcess();
+    process->setProgram(opener);
+    process->setArguments({target});
+    process->setStandardInputFile(QProcess::nullDevice());
+    // What the opener writes on its output is not ours to show; its errors are.
+    process->setStandardOutputFile(QProcess::nullDevice());
+    auto reported = std::make_shared<bool>(false);
+    const auto report = [process, failed, reported](const platform::HandOverFailure& f) {
+        if (*reported) return;
+        *reported = true;
+        if (failed) failed(f);
+        process->deleteLater();
+    };
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, report](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart) report({false, 0, process->errorString()});
+    });
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, report, reported](int code, QProcess::ExitStatus status) {
+                         if (status == QProcess::NormalExit && code == 0) {
+                             *reported = true;
+                             process->deleteLater();
+                             return;
+                         }
+                         QString detail = QString::fromLocal8Bit(process->readAllStandardError()).trimmed();
+                         if (detail.isEmpty()) detail = process->errorString();
+                         report({true, status == QProcess::NormalExit ? code : -1, detail});
+                     });
+    process->start();
+    return true;
 }
 
-bool DesktopShell::OpenFile(const QString& path) {
+}  // namespace
+
+bool DesktopShell::OpenUrl(const QString& url, const platform::HandOverFailed& failed) {
+    const QUrl u(url, QUrl::StrictMode);
+    if (!u.isValid() || (u.scheme() != QLatin1String("http") && u.scheme() != QLatin1String("https"))) return false;
+    return RunOpener(u.toString(QUrl::FullyEncoded), failed);
+}
+
+bool DesktopShell::OpenFile(const QString& path, const platform::HandOverFailed& failed) {
     if (path.isEmpty() || !QFileInfo::exists(path)) return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    // An absolute path: it begins with "/", so the opener never takes it for an option.
+    return RunOpener(QFileInfo(path).absoluteFilePath(), failed);
 }
 
 bool DesktopShell::ShowFileProperties(const QString& path) {

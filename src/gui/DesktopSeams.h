@@ -29,8 +29,10 @@ public:
 
 class DesktopShell final : public platform::PlatformShell {
 public:
-    bool OpenUrl(const QString& url) override;
-    bool OpenFile(const QString& path) override;
+    // Both run the desktop's opener (xdg-open) and report through `failed`
+    // when it cannot open the page or file.
+    bool OpenUrl(const QString& url, const platform::HandOverFailed& failed) override;
+    bool OpenFile(const QString& path, const platform::HandOverFailed& failed) override;
     bool ShowFileProperties(const QString& path) override;
 };
 

@@ -14,8 +14,8 @@ namespace {
 
 class RefusingShell final : public PlatformShell {
 public:
-    bool OpenUrl(const QString&) override { return false; }
-    bool OpenFile(const QString&) override { return false; }
+    bool OpenUrl(const QString&, const HandOverFailed&) override { return false; }
+    bool OpenFile(const QString&, const HandOverFailed&) override { return false; }
     bool ShowFileProperties(const QString&) override { return false; }
 };
 

@@ -955,9 +955,14 @@ void CadWindow::Select() { done(QDialog::Accepted); }
 void CadWindow::Cancel() { done(QDialog::Rejected); }
 
 void CadWindow::closeEvent(QCloseEvent* event) {
-    // The close box behaves as Cancel.
-    event->ignore();
+    // The close box behaves as Cancel. The close goes through once the window
+    // has closed, so a quit of the program is not refused; while a drawing runs
+    // the Cancel waits for it, and so does the close.
     Cancel();
+    if (isVisible())
+        event->ignore();
+    else
+        event->accept();
 }
 
 void CadWindow::done(int result) {

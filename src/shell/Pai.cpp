@@ -8,6 +8,7 @@
 #include "project/ProjectMessages.h"
 #include "shell/Artwork.h"
 #include "shell/ReportPage.h"
+#include "shell/SessionEnd.h"
 #include "shell/ShellLinks.h"
 #include "shell/ShellServices.h"
 
@@ -22,6 +23,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QTimer>
@@ -62,15 +65,26 @@ Pai::Pai() {
     setObjectName(QStringLiteral("Pai"));
     setProperty("tag", QStringLiteral("10"));
     setWindowTitle(QString::fromUtf8(kApplicationTitle));
-    client_ = new QWidget(this);
+    // The client area scrolls a page that does not fit in the window, as a
+    // multi-window main area does: scroll bars and the wheel move the view; the
+    // page keeps the keyboard, so its keys still move between the items.
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("ClientScroll"));
+    scroll_->setProperty("tag", QStringLiteral("100"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->setWidgetResizable(true);
+    scroll_->viewport()->setBackgroundRole(QPalette::Dark);
+    client_ = new QWidget;
     client_->setObjectName(QStringLiteral("ClientArea"));
     client_->setProperty("tag", QStringLiteral("100"));
     client_->setBackgroundRole(QPalette::Dark);
     client_->setAutoFillBackground(true);
-    setCentralWidget(client_);
+    scroll_->setWidget(client_);
+    setCentralWidget(scroll_);
     // The client area changes size when the user drags a band to another row:
     // menus and bands are refreshed and the window fitted again.
-    client_->installEventFilter(this);
+    scroll_->installEventFilter(this);
     BuildMenus();
     BuildToolbars();
     BuildStatusBar();
@@ -381,7 +395,7 @@ void Pai::ApplyBandLayout(const std::array<int, 4>& order, const std::array<bool
             }
         }
         tb->setMinimumWidth(0);
-        const int rowWidth = client_ ? std::max(width(), client_->width()) : width();
+        const int rowWidth = std::max(width(), scroll_->width());
         tb->setMinimumWidth(BandMinimumWidth(st.BandWidths[p], TwipsPerPixelX(), tb->sizeHint().width(), last, rowWidth));
     }
     bandOrder_ = order;
@@ -517,6 +531,9 @@ void Pai::ApplyToolbarIcons(int toolbar, int px) {
 }
 
 void Pai::AjustarJanela() {
+    // The client area is at least as large as the page: what the window does
+    // not show, it scrolls.
+    if (active_) client_->setMinimumSize(active_->size());
     if (!isVisible()) return;
     const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
     actions_.value(QStringLiteral("MenuExibirJanela"))->setEnabled(normal);
@@ -533,11 +550,10 @@ void Pai::AjustarJanela() {
     const TwipsRect wa = Services().WorkArea();
     const QRect frame = frameGeometry();
     const QSize decoration = frame.size() - size();  // borders and title bar of the window system
-    QSize wanted = size() - client_->size() + active_->size();
-    const int maxW = ToPixelsX(wa.width) - decoration.width();
-    const int maxH = ToPixelsY(wa.height) - decoration.height();
-    if (wanted.width() > maxW) wanted.setWidth(maxW);
-    if (wanted.height() > maxH) wanted.setHeight(maxH);
+    const QSize largest(ToPixelsX(wa.width) - decoration.width(), ToPixelsY(wa.height) - decoration.height());
+    const QSize scrollBars(scroll_->verticalScrollBar()->sizeHint().width(),
+                           scroll_->horizontalScrollBar()->sizeHint().height());
+    const QSize wanted = FittedWindowSize(size() - scroll_->size(), active_->size(), largest, scrollBars);
     fitting_ = true;
     if (wanted != size()) resize(wanted);
     const TwipsRect outer{ToTwipsX(frame.x()), ToTwipsY(frame.y()), ToTwipsX(wanted.width() + decoration.width()),
@@ -611,6 +627,9 @@ void Pai::ShowReportPage(int index) {
     if (!page || page == active_) return keepMarks();
     if (active_) active_->hide();
     active_ = page;
+    // Another page is seen from its top-left corner.
+    scroll_->horizontalScrollBar()->setValue(0);
+    scroll_->verticalScrollBar()->setValue(0);
     page->move(0, 0);
     page->show();
     page->raise();
@@ -810,7 +829,7 @@ void Pai::ShowBarsPopup(const QPoint& globalPos) {
 }
 
 bool Pai::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == client_ && event->type() == QEvent::Resize) {
+    if (watched == scroll_ && event->type() == QEvent::Resize) {
         if (loaded_ && !fitting_ && !refreshPending_ && active_) {
             refreshPending_ = true;
             QTimer::singleShot(0, this, [this] {
@@ -877,7 +896,9 @@ void Pai::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    if (Services().AskSaveChanges()) {
+    // A program that is ending from outside asks nothing any more (the session
+    // manager has asked already, or nobody can answer).
+    if (!ProgramEnding() && Services().AskSaveChanges()) {
         event->ignore();
         return;
     }

@@ -17,6 +17,7 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
+class QScrollArea;
 class QToolBar;
 
 namespace torqa::shell {
@@ -90,6 +91,8 @@ public:
     std::array<int, 4> BandOrder() const { return bandOrder_; }
     QWidget* StatusPanel() const { return statusPanel_; }
     QLabel* StatusText() const { return statusText_; }
+    // The client area, which scrolls the active page when the window cannot show all of it.
+    QScrollArea* ClientArea() const { return scroll_; }
     QString ProjectStatusCode() const { return projectStatusCode_; }
     const QPixmap& ImageListLogo() const { return logo_; }
     bool SmallLogo() const { return smallLogo_; }
@@ -127,7 +130,8 @@ private:
     void ApplyToolbarIcons(int toolbar, int pixels);
     void Command(const QString& actionName, std::function<void()> fn);
 
-    QWidget* client_ = nullptr;
+    QScrollArea* scroll_ = nullptr;  // the client area: scrolls the page when the window is smaller
+    QWidget* client_ = nullptr;      // holds the five pages
     std::array<ReportPage*, 5> pages_{};
     ReportPage* active_ = nullptr;
     QHash<QString, QAction*> actions_;

@@ -79,6 +79,17 @@ void ShowProcessFailure(int messageNumber, const char* design, const QStringList
     }
 }
 
+// The desktop could not open a page or file after it took it over (no browser
+// or viewer could be started): its words, as for a helper program that failed.
+void ShowHandOverFailure(int messageNumber, const char* design, const QStringList& lines,
+                         const platform::HandOverFailure& failure) {
+    ProcessOutcome outcome;
+    outcome.started = failure.started;
+    outcome.exitCode = failure.started && failure.exitCode == 0 ? -1 : failure.exitCode;
+    outcome.errorText = failure.detail;
+    ShowProcessFailure(messageNumber, design, lines, outcome);
+}
+
 }  // namespace
 
 QString ShortProcessDetail(const QString& output) {
@@ -166,7 +177,10 @@ void OpenWebAddress(const QString& address) {
         return;
     }
     const QString url = NormaliseWebAddress(address);
-    if (!IsOpenableWebAddress(url) || !platform::CurrentPlatformShell().OpenUrl(url))
+    const auto failed = [](const platform::HandOverFailure& f) {
+        ShowHandOverFailure(1711, "The web page could not be opened.", {}, f);
+    };
+    if (!IsOpenableWebAddress(url) || !platform::CurrentPlatformShell().OpenUrl(url, failed))
         ShowErrorReport(Msg(1711, "The web page could not be opened."));
 }
 
@@ -203,7 +217,10 @@ void ShellOpenDocument(const QString& path, bool print) {
                                    });
         return;
     }
-    if (!platform::CurrentPlatformShell().OpenFile(absolute))
+    const auto failed = [path](const platform::HandOverFailure& f) {
+        ShowHandOverFailure(kFileCannotBeOpenedKey, "The file could not be opened:", {path}, f);
+    };
+    if (!platform::CurrentPlatformShell().OpenFile(absolute, failed))
         ShowErrorReport(Msg(kFileCannotBeOpenedKey, "The file could not be opened:"), {path});
 }
 

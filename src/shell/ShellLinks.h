@@ -40,7 +40,8 @@ int InterfaceLanguageId();
 
 // Opens a web address in the browser. An empty address beeps. "http://" is put
 // in front when the address has no scheme; anything but http and https is
-// refused. A refusal or a failed hand-over shows "msg" 1711.
+// refused. A refusal or a failed hand-over shows "msg" 1711; so does a desktop
+// that cannot start a browser afterwards, with its exit code and its words.
 void OpenWebAddress(const QString& address);
 
 // Help > Web entry 1..7 in the interface language.
@@ -50,7 +51,8 @@ void OpenWebEntry(int entry);
 
 // Opens (print false) or prints (print true) a document. An empty path beeps; a
 // path that names no file beeps and shows "msg" 1021 and the path; a failed
-// hand-over shows kFileCannotBeOpenedKey (open) or "msg" 1034 (print) and the path.
+// hand-over shows kFileCannotBeOpenedKey (open) or "msg" 1034 (print) and the path
+// (for opening also when the desktop finds no viewer afterwards, with its words).
 // (The open message is not "msg" 1032, whose text speaks of a project file.)
 inline constexpr int kFileCannotBeOpenedKey = 76002;
 void ShellOpenDocument(const QString& path, bool print);

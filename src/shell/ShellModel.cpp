@@ -49,6 +49,18 @@ TwipsRect KeepInsideWorkArea(TwipsRect p, const TwipsRect& wa) {
     return p;
 }
 
+QSize FittedWindowSize(QSize allowance, QSize page, QSize largest, QSize scrollBars) {
+    QSize wanted = allowance + page;
+    bool heightCut = wanted.height() > largest.height();
+    if (heightCut) wanted.rwidth() += scrollBars.width();
+    // The vertical scroll bar may be what cuts the width.
+    if (wanted.width() > largest.width()) {
+        wanted.rheight() += scrollBars.height();
+        if (!heightCut && wanted.height() > largest.height()) wanted.rwidth() += scrollBars.width();
+    }
+    return wanted.boundedTo(largest);
+}
+
 float TwipsPerPixel(double logicalDpi) {
     if (!(logicalDpi > 0)) return 15.0f;
     return static_cast<float>(1440.0 / logicalDpi);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QColor>
+#include <QSize>
 
 #include <array>
 #include <cstdint>
@@ -61,6 +62,15 @@ TwipsRect ClampPlacement(TwipsRect placement, const TwipsRect& workArea, float t
 
 // Keeps a window of the given size inside the work area (the edge rule alone).
 TwipsRect KeepInsideWorkArea(TwipsRect placement, const TwipsRect& workArea);
+
+// The size the main window is fitted to around its page, in pixels: what the
+// window has besides its client area (menus, bands, status bar) plus the page,
+// at most the largest size the work area leaves it. The client area scrolls a
+// page that is cut: when the height is cut, the window is made wider by the
+// vertical scroll bar (`scrollBars` width), so the page's whole width stays in
+// view, and likewise taller by the horizontal one (`scrollBars` height) when
+// the width is cut, each as far as the work area allows.
+QSize FittedWindowSize(QSize allowance, QSize page, QSize largest, QSize scrollBars);
 
 // Twips per pixel of a logical resolution: 1440 / dpi (15 at 96 dpi).
 float TwipsPerPixel(double logicalDpi);

@@ -7,12 +7,14 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -223,7 +225,7 @@ TEST_F(WindowServicesTest, RecordingFakesInstallThemselvesAndRestoreTheDefaults)
         EXPECT_EQ(clipboard.lastImageSize, QSize(4, 3));
 
         shell.succeed = false;
-        EXPECT_FALSE(platform::CurrentPlatformShell().OpenFile(QStringLiteral("/tmp/a b.tqa")));
+        EXPECT_FALSE(platform::CurrentPlatformShell().OpenFile(QStringLiteral("/tmp/a b.tqa"), {}));
         ASSERT_EQ(shell.calls.size(), 1u);
         EXPECT_EQ(shell.calls[0].operation, "file");
         EXPECT_EQ(shell.calls[0].argument, QStringLiteral("/tmp/a b.tqa"));
@@ -245,7 +247,7 @@ TEST_F(WindowServicesTest, RecordingFakesInstallThemselvesAndRestoreTheDefaults)
         EXPECT_EQ(platform::CurrentRandom().Next(), 0.25);
     }
     EXPECT_EQ(&platform::CurrentClipboard(), before);
-    EXPECT_FALSE(platform::CurrentPlatformShell().OpenUrl(QStringLiteral("https://www.kelvo.example")));
+    EXPECT_FALSE(platform::CurrentPlatformShell().OpenUrl(QStringLiteral("https://www.kelvo.example"), {}));
     EXPECT_EQ(platform::CurrentFileDialogs().OpenFile({}), std::nullopt);
     const double r = platform::CurrentRandom().Next();
     EXPECT_GE(r, 0.0);
@@ -254,11 +256,66 @@ TEST_F(WindowServicesTest, RecordingFakesInstallThemselvesAndRestoreTheDefaults)
 
 TEST_F(WindowServicesTest, TheDesktopShellHandsOverOnlyWebAddressesAndExistingFiles) {
     gui::DesktopShell shell;
-    EXPECT_FALSE(shell.OpenUrl(QStringLiteral("file:///etc/passwd")));
-    EXPECT_FALSE(shell.OpenUrl(QStringLiteral("javascript:alert(1)")));
-    EXPECT_FALSE(shell.OpenUrl(QString()));
-    EXPECT_FALSE(shell.OpenFile(QStringLiteral("/no/such/file.tqa")));
+    EXPECT_FALSE(shell.OpenUrl(QStringLiteral("file:///etc/passwd"), {}));
+    EXPECT_FALSE(shell.OpenUrl(QStringLiteral("javascript:alert(1)"), {}));
+    EXPECT_FALSE(shell.OpenUrl(QString(), {}));
+    EXPECT_FALSE(shell.OpenFile(QStringLiteral("/no/such/file.tqa"), {}));
     EXPECT_FALSE(shell.ShowFileProperties(QStringLiteral("/no/such/file.tqa")));
+}
+
+// The desktop's opener stands in as a script first on the search path: it
+// writes down its arguments and ends as the case says.
+TEST_F(WindowServicesTest, TheDesktopShellReportsAnOpenerThatCannotOpen) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString log = dir.filePath(QStringLiteral("arguments"));
+    const QString document = dir.filePath(QStringLiteral("-a document.txt"));
+    QFile(document).open(QIODevice::WriteOnly);
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", dir.path().toLocal8Bit() + ':' + oldPath);
+    struct Case {
+        const char* what;
+        int exitCode;
+        bool url;
+        QString target;      // what is handed over
+        QString argument;    // what the opener gets, as its one argument
+    } cases[] = {
+        {"no browser", 3, true, QStringLiteral("https://www.kelvo.example/enu/faq.htm?a=1;b=$(x)"),
+         QStringLiteral("https://www.kelvo.example/enu/faq.htm?a=1;b=$(x)")},
+        {"browser started", 0, true, QStringLiteral("http://www.kelvo.example"), QStringLiteral("http://www.kelvo.example")},
+        {"no viewer", 4, false, document, document},
+        {"viewer started", 0, false, document, document},
+    };
+    for (const Case& c : cases) {
+        QFile script(dir.filePath(QStringLiteral("xdg-open")));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        script.write(QStringLiteral("#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '%1.tmp' && mv '%1.tmp' '%1'\n"
+                                    "echo \"xdg-open: no method available for opening '$1'\" >&2\nexit %2\n")
+                         .arg(log)
+                         .arg(c.exitCode)
+                         .toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::remove(log);
+        std::vector<platform::HandOverFailure> failures;
+        gui::DesktopShell shell;
+        const auto failed = [&](const platform::HandOverFailure& f) { failures.push_back(f); };
+        EXPECT_TRUE(c.url ? shell.OpenUrl(c.target, failed) : shell.OpenFile(c.target, failed)) << c.what;
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(log), 10000);
+        QFile written(log);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(written.readAll()), QStringLiteral("1|") + c.argument) << c.what;
+        if (c.exitCode != 0) {
+            QTRY_COMPARE_WITH_TIMEOUT(failures.size(), std::size_t(1), 10000);
+            EXPECT_TRUE(failures[0].started) << c.what;
+            EXPECT_EQ(failures[0].exitCode, c.exitCode) << c.what;
+            EXPECT_TRUE(failures[0].detail.contains(QStringLiteral("no method available"))) << c.what;
+        } else {
+            QTest::qWait(300);  // the opener has ended by now
+            EXPECT_TRUE(failures.empty()) << c.what;
+        }
+    }
+    qputenv("PATH", oldPath);
 }
 
 TEST_F(WindowServicesTest, FilterTextsBecomeDialogFilters) {

@@ -456,6 +456,37 @@ TEST_F(SelectorWindowTest, ACloseDuringADrawingRunsRightAfterIt) {
     EXPECT_EQ(calculated, std::vector<int>{1});
 }
 
+// The close box (and a quit of the program, which closes every window) cancels
+// the selection and lets the close through; during a drawing both wait for it.
+TEST_F(SelectorWindowTest, TheCloseBoxCancelsAndClosesTheWindow) {
+    {
+        CadWindow w(nullptr, Env());
+        ShowAndDraw(w);
+        EXPECT_TRUE(w.close()) << "the close is accepted";
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(w.result(), QDialog::Rejected);
+        EXPECT_EQ(calculated, std::vector<int>{1}) << "the item was recalculated as after Cancel";
+    }
+    calculated.clear();
+    {
+        CadWindow w(nullptr, Env());
+        ShowAndDraw(w);
+        bool asked = false;
+        bool closedInYield = true;
+        drawing::SetDrawingYield([&] {
+            if (asked) return;
+            asked = true;
+            closedInYield = w.close();
+        });
+        w.RedrawSelectorDrawing();
+        EXPECT_TRUE(asked);
+        EXPECT_FALSE(closedInYield) << "refused while the drawing runs";
+        EXPECT_FALSE(w.isVisible()) << "closed right after the drawing";
+        EXPECT_EQ(calculated, std::vector<int>{1});
+        drawing::SetDrawingYield([] {});
+    }
+}
+
 TEST_F(SelectorWindowTest, ARedrawDuringADrawingLeavesThePanelsToTheOuterDrawing) {
     CadWindow w(nullptr, Env());
     ShowAndDraw(w);

@@ -2,6 +2,7 @@
 // Helpers of the shell tests: one application object for all widget tests, and
 // recording shell services that log every call in order and give scripted answers.
 
+#include "core/Language.h"
 #include "core/Settings.h"
 #include "shell/ShellServices.h"
 
@@ -170,6 +171,14 @@ public:
     bool openAccepts = true;
     bool cancelClose = false;
     bool translateKeys = false;
+};
+
+// Recording services whose texts come from the language file in use (the
+// setting IdiomaArquivo), as the program's own services give them.
+struct LanguageServices : RecordingServices {
+    QString Translate(const QString& section, int number, const QString& design, bool strip) override {
+        return core::Translate(section, static_cast<long long>(number), design, strip);
+    }
 };
 
 }  // namespace torqa::testing

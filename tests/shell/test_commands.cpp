@@ -13,9 +13,12 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+#include <QWheelEvent>
 
 using namespace torqa;
 using namespace torqa::shell;
@@ -235,6 +238,56 @@ TEST(WindowFitting, FitsAroundThePageInsideTheWorkArea) {
     EXPECT_LE(pai->frameGeometry().height(), 400);
     EXPECT_GE(pai->frameGeometry().x(), 100);
     EXPECT_GE(pai->frameGeometry().y(), 50);
+}
+
+// A page taller than the work area (the technical data page on 1280 x 1024):
+// the window stops at the work area and its client area scrolls the page.
+TEST(WindowFitting, APageLargerThanTheWorkAreaScrolls) {
+    RecordingServices services;
+    services.workArea = {0, 0, 1280 * 15, 1024 * 15};
+    auto pai = Start(services);
+    for (int p : {kDados, kDrive}) pai->Page(p)->setFixedSize(705, 1600);
+    pai->ShowReportPage(kDados);
+    QCoreApplication::processEvents();
+    QScrollArea* client = pai->ClientArea();
+    ASSERT_NE(client, nullptr);
+    EXPECT_LE(pai->frameGeometry().height(), 1024);
+    QScrollBar* vertical = client->verticalScrollBar();
+    EXPECT_TRUE(vertical->isVisible());
+    EXPECT_EQ(vertical->maximum(), 1600 - client->viewport()->height()) << "the whole page can be reached";
+    EXPECT_EQ(client->horizontalScrollBar()->maximum(), 0) << "the page's whole width is in view";
+    EXPECT_GE(client->viewport()->width(), 705);
+
+    // The wheel moves the view: the page leaves the wheel to the client area,
+    // which scrolls.
+    ReportPage* page = pai->Page(kDados);
+    const QPointF at(100, 100);
+    QWheelEvent overPage(at, page->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+    QApplication::sendEvent(page, &overPage);
+    EXPECT_FALSE(overPage.isAccepted()) << "the page keeps the wheel from the client area";
+    QWheelEvent down(at, client->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(client->viewport(), &down);
+    const int scrolled = vertical->value();
+    EXPECT_GT(scrolled, 0);
+
+    // The page keys still move between the items; the view stays where it is.
+    services.calls.clear();
+    QTest::keyClick(page, Qt::Key_PageDown);
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"GoToItem 3"}));
+    EXPECT_EQ(vertical->value(), scrolled);
+
+    // Another page is seen from its top.
+    pai->ShowReportPage(kDrive);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(vertical->value(), 0);
+    EXPECT_GT(vertical->maximum(), 0);
+    // A page that fits needs no scrolling.
+    pai->ShowReportPage(kCapa);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(vertical->maximum(), 0);
+    EXPECT_EQ(pai->centralWidget()->size(), pai->ActivePage()->size());
 }
 
 TEST(WindowFitting, BandsDraggedToAnotherRowRefitTheWindow) {

@@ -22,11 +22,7 @@ using namespace torqa::shell;
 
 namespace {
 
-struct LanguageServices : torqa::testing::RecordingServices {
-    QString Translate(const QString& section, int number, const QString& design, bool strip) override {
-        return core::Translate(section, static_cast<long long>(number), design, strip);
-    }
-};
+using torqa::testing::LanguageServices;
 
 bool IsPlaceholder(const QString& text) {
     if (text.isEmpty()) return false;
@@ -112,7 +108,30 @@ TEST(LanguageChange, TheMainWindowFollowsTheNewLanguage) {
     EXPECT_EQ(pai->BandCaption(4)->text(), QStringLiteral("Navegação"));
     EXPECT_EQ(pai->Page(kCapa)->TitleText(), QStringLiteral("Capa"));
     EXPECT_EQ(pai->StatusText()->text(),
-              QStringLiteral("Novo projeto: adicione um item de transmissão para começar."));
+              QStringLiteral("Novo projeto: abra uma página de item (Exibir > Relatório) e use Item > Adicionar."));
+    core::AppSettings().IdiomaArquivo.clear();
+}
+
+// On the cover page Item > Add is disabled: the cover's status for a project
+// without items names the way there, with the menu captions of the same file.
+TEST(CoverStatus, AProjectWithoutItemsIsToldTheWayToItemAdd) {
+    LanguageServices services;
+    for (const char* file : {"English.lng", "Portugues.lng"}) {
+        core::AppSettings().IdiomaArquivo = QStringLiteral(TORQA_BIN_DIR "/Languages/") + QString::fromUtf8(file);
+        const auto caption = [](int mnu) {
+            return core::Translate(QStringLiteral("mnu"), static_cast<long long>(mnu)).remove(QLatin1Char('&'));
+        };
+        const QString toItemPage = caption(5) + QStringLiteral(" > ") + caption(521);  // View > Report
+        const QString add = caption(4) + QStringLiteral(" > ") + caption(411);         // Item > Add
+        const QString news = ProjectStatusCodeFor(true, 0, false, false);
+        const QString saved = ProjectStatusCodeFor(true, 0, true, false);
+        for (const QString& code : {news, saved}) {
+            const QString text = services.StatusText(code);
+            EXPECT_TRUE(text.contains(toItemPage)) << file << " " << code.toStdString() << ": " << text.toStdString();
+            EXPECT_TRUE(text.contains(add)) << file << " " << code.toStdString() << ": " << text.toStdString();
+            EXPECT_LT(text.indexOf(toItemPage), text.indexOf(add)) << file << ": first the page, then the command";
+        }
+    }
     core::AppSettings().IdiomaArquivo.clear();
 }
 

@@ -33,6 +33,25 @@ TEST(Splash, GradientRunsFromWhiteToLightBlue) {
     EXPECT_EQ(SplashGradientColour(0, 0), QColor(255, 255, 255));  // no band at all: no division by zero
 }
 
+// Allowance 20 x 150 (menus, bands, status bar), scroll bars 17 wide and 17 high.
+TEST(Placement, TheWindowIsFittedAroundThePageAndScrollsWhatTheWorkAreaCuts) {
+    const QSize allowance(20, 150);
+    const QSize bars(17, 17);
+    struct Case { const char* what; QSize page, largest, expected; };
+    const Case cases[] = {
+        {"fits: page plus allowance", {705, 500}, {1280, 990}, {725, 650}},
+        {"exactly the work area", {1260, 840}, {1280, 990}, {1280, 990}},
+        {"technical data page on 1280 x 1024: as tall as allowed, wider by the vertical bar",
+         {705, 1033}, {1280, 990}, {742, 990}},
+        {"on 1920 x 1080 likewise", {705, 1033}, {1920, 1046}, {742, 1046}},
+        {"A3 landscape page: as wide as allowed, taller by the horizontal bar", {1587, 700}, {1280, 990}, {1280, 867}},
+        {"cut both ways: the work area", {1587, 1123}, {1280, 990}, {1280, 990}},
+        {"the vertical bar itself cuts the width: the horizontal bar too", {1250, 1033}, {1280, 990}, {1280, 990}},
+        {"just fits: no scroll bar is allowed for", {1255, 1033}, {1280, 1200}, {1275, 1183}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FittedWindowSize(allowance, c.page, c.largest, bars), c.expected) << c.what;
+}
+
 TEST(Placement, ClampRules) {
     const TwipsRect wa{0, 0, 1280 * 15, 1000 * 15};
     struct Case { const char* what; TwipsRect stored, work, expected; };

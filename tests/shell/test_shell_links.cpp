@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <optional>
 
 using namespace torqa;
@@ -99,6 +100,42 @@ TEST(OpenWebAddress, AFailedHandOverShowsMessage1711) {
     ASSERT_EQ(d.shell.calls.size(), 1u);
     ASSERT_EQ(d.messages.shown.size(), 1u);
     EXPECT_EQ(d.messages.shown[0].text, English("msg", 1711));
+}
+
+// The desktop took the page or document but could not start a browser or
+// viewer: its failure is shown, as File > Send shows the mail helper's.
+TEST(OpenWebAddress, TheDesktopsLaterFailureIsShownWithItsWords) {
+    const QString words = QStringLiteral("xdg-open: no method available for opening 'http://www.kelvo.example'");
+    const QString readme = QStringLiteral(TORQA_SOURCE_DIR "/README.md");
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+        platform::HandOverFailure failure;
+        int message;       // "msg" number of the operation
+        QString line;      // the line after it, if any
+        const char* rest;  // what follows the two line breaks: the error number and the desktop's words
+    } cases[] = {
+        {"Help > Web, no browser", [] { OpenWebEntry(1); }, {true, 3, words}, 1711, QString(), ": 3\r"},
+        {"Help > Web, no opener", [] { OpenWebEntry(5); }, {false, 0, QStringLiteral("execvp: No such file")}, 1711,
+         QString(), ""},
+        {"a document, no viewer", [readme] { ShellOpenDocument(readme, false); }, {true, 4, QStringLiteral("no viewer")},
+         kFileCannotBeOpenedKey, readme, ": 4\r"},
+    };
+    for (const Case& c : cases) {
+        Desktop d;
+        d.shell.failLater = c.failure;
+        c.run();
+        QString expected = English("msg", c.message);
+        if (!c.line.isEmpty()) expected += QLatin1Char('\r') + c.line;
+        expected += QStringLiteral("\r\r");
+        if (*c.rest) expected += English("msg", 1009) + QString::fromUtf8(c.rest);
+        expected += c.failure.detail;
+        ASSERT_EQ(d.shell.calls.size(), 1u) << c.what;
+        ASSERT_EQ(d.messages.shown.size(), 1u) << c.what << ": the failure went unsaid";
+        EXPECT_EQ(d.messages.shown[0].title, English("msg", 1010)) << c.what;
+        EXPECT_EQ(d.messages.shown[0].icon, platform::MessageIcon::Error) << c.what;
+        EXPECT_EQ(d.messages.shown[0].text, expected) << c.what;
+    }
 }
 
 TEST(OpenWebAddress, AnEmptyAddressOnlyBeeps) {

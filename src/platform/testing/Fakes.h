@@ -68,24 +68,32 @@ public:
     bool coverActive = false;
 };
 
-// Records every hand-over to the desktop; each answers `succeed`.
+// Records every hand-over to the desktop; each answers `succeed`. With
+// `failLater` set, a hand-over that started reports that failure, as the
+// desktop does when its helper cannot start a browser or viewer.
 class RecordingPlatformShell final : public platform::PlatformShell {
 public:
     RecordingPlatformShell() { platform::SetPlatformShell(this); }
     ~RecordingPlatformShell() override { platform::SetPlatformShell(nullptr); }
-    bool OpenUrl(const QString& url) override { return Record("url", url); }
-    bool OpenFile(const QString& path) override { return Record("file", path); }
-    bool ShowFileProperties(const QString& path) override { return Record("properties", path); }
+    bool OpenUrl(const QString& url, const platform::HandOverFailed& failed) override {
+        return Record("url", url, failed);
+    }
+    bool OpenFile(const QString& path, const platform::HandOverFailed& failed) override {
+        return Record("file", path, failed);
+    }
+    bool ShowFileProperties(const QString& path) override { return Record("properties", path, {}); }
     struct Call {
         std::string operation;  // "url", "file", "properties"
         QString argument;
     };
     std::vector<Call> calls;
     bool succeed = true;
+    std::optional<platform::HandOverFailure> failLater;
 
 private:
-    bool Record(const char* operation, const QString& argument) {
+    bool Record(const char* operation, const QString& argument, const platform::HandOverFailed& failed) {
         calls.push_back({operation, argument});
+        if (succeed && failLater && failed) failed(*failLater);
         return succeed;
     }
 };
