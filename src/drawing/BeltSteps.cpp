@@ -153,7 +153,9 @@ void DrawBeltSections(const DrawContext& c) {
         const double l = RoundHalfEven(x0), t = RoundHalfEven(y0), r = RoundHalfEven(x0 + packWidth),
                      b = RoundHalfEven(y0 + H);
         if (std::isfinite(l + t + r + b) && std::abs(l) + std::abs(t) + std::abs(r) + std::abs(b) < 4.0e9)
-            *slot = QRegion(QRect{QPoint(static_cast<int>(l), static_cast<int>(t)), QPoint(static_cast<int>(r) - 1, static_cast<int>(b) - 1)}.normalized());
+            *slot = QRegion(QRect{QPoint(static_cast<int>(l), static_cast<int>(t)), QPoint(static_cast<int>(r) - 1, static_cast<int>(b) - 1)}
+                                .normalized()
+                                .intersected(RegionBounds(s)));
         else
             *slot = QRegion();
     }

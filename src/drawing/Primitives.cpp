@@ -2,6 +2,7 @@
 
 #include "core/Settings.h"
 #include "drawing/Colours.h"
+#include "drawing/Regions.h"
 #include "numeric/Numeric.h"
 
 #include <QPolygon>
@@ -106,7 +107,7 @@ void FillQuad(Surface& surface, double x1, double y1, double x2, double y2, doub
         surface.SetForeColor(fore);
     }
     if (!region) return;
-    *region = valid ? QRegion(polygon, Qt::OddEvenFill) : QRegion();
+    *region = valid ? PolygonRegionWithin(polygon, RegionBounds(surface)) : QRegion();
 }
 
 void ComputeShadeFactor(Colour colour) {

@@ -29,6 +29,7 @@ float& ArrowSize();
 
 // A region slot: nullptr when the caller wants no region; else the caller's
 // region, replaced by the new one (an empty region when the part is not drawn).
+// Regions hold the part's pixels over the surface and a margin around it.
 using RegionSlot = QRegion*;
 
 // A cross of three pixels on each side of (x, y), in the colour.

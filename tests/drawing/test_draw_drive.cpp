@@ -176,13 +176,13 @@ TEST_F(DrawDriveTest, CircleRegionsRoundTheirBoundsHalfToEven) {
     QRegion r;
     // Bounds 50.5 and 150.5 round to 50 and 150 (halves to even), the right and
     // bottom bound lying just outside the ellipse.
-    SetCircleRegion(&r, 100.5, 100.5, 50);
+    SetCircleRegion(&r, 100.5, 100.5, 50, QRect(0, 0, 200, 200));
     EXPECT_EQ(r.boundingRect(), QRect(QPoint(50, 50), QPoint(149, 149)));
     EXPECT_TRUE(r.contains(QPoint(100, 100)));
     EXPECT_FALSE(r.contains(QPoint(52, 52)));  // outside the ellipse, inside its box
-    SetCircleRegion(&r, std::nan(""), 0, 2);
+    SetCircleRegion(&r, std::nan(""), 0, 2, QRect(0, 0, 200, 200));
     EXPECT_TRUE(r.isEmpty());
-    SetCircleRegion(nullptr, 1, 1, 1);  // an absent slot is left alone
+    SetCircleRegion(nullptr, 1, 1, 1, QRect(0, 0, 200, 200));  // an absent slot is left alone
 }
 
 TEST_F(DrawDriveTest, ShadowsOfTheMovablePulley) {
