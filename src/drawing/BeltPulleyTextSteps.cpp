@@ -82,7 +82,7 @@ void StatusIcon(const DrawContext& c, const std::string& code, RegionSlot slot, 
         return;
     }
     const QRect box{QPoint(static_cast<int>(l), static_cast<int>(t)), QPoint(static_cast<int>(r) - 1, static_cast<int>(b) - 1)};
-    *slot = box.isValid() ? QRegion(box, QRegion::Ellipse) : QRegion();
+    *slot = box.isValid() ? EllipseRegionWithin(box, RegionBounds(c.surface)) : QRegion();
 }
 
 }  // namespace

@@ -9,7 +9,10 @@
 
 #include <QRect>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
 
 namespace torqa::drawing {
 namespace {
@@ -27,6 +30,55 @@ void ShadowSettings(Surface& s) {
 }
 
 int CadTermoValue(int n) { return CadTermo(n) ? 1 : 0; }
+
+// Which belt sections and which of their rings are painted. Sections that lie
+// wholly beside the surface are left out. Only where the numbers are absurd
+// for a drawing (sections less than a pixel apart across the surface, sections
+// wider than the surface by far) are sections and rings thinned out, evenly
+// and keeping the first and the last, so that the work stays within a budget
+// set by the surface's size, not by the record's values.
+struct SectionPlan {
+    double firstBelt = 0, beltStep = 1, lastBelt = 0;
+    std::int64_t belts = 0;  // sections painted
+    std::int64_t rings = 0;  // rings of each
+    double Belt(std::int64_t b) const { return b + 1 == belts ? lastBelt : firstBelt + std::floor(b * beltStep); }
+    double Ring(std::int64_t r, double m) const {
+        if (!std::isfinite(m)) return 0;
+        return r + 1 == rings ? m : std::floor(r * (rings > 1 ? (m + 1) / double(rings) : 0.0));
+    }
+};
+
+SectionPlan PlanSections(int count, double x0, double spacing, std::initializer_list<double> corners, double m,
+                         double surfaceWidth, double surfaceHeight) {
+    SectionPlan plan;
+    const double sw = std::isfinite(surfaceWidth) ? std::max(0.0, surfaceWidth) : 0;
+    const double sh = std::isfinite(surfaceHeight) ? std::max(0.0, surfaceHeight) : 0;
+    constexpr double kMargin = 2;
+    // The sections j whose corners' x, x0 + j spacing + corner, can reach the surface.
+    const double lo = std::min(corners), hi = std::max(corners);
+    const double from = -kMargin - hi - x0, to = sw + kMargin - lo - x0;
+    double first = 0, last = count - 1.0;
+    if (spacing > 0) {
+        first = std::max(first, std::ceil(from / spacing));
+        last = std::min(last, std::floor(to / spacing));
+    } else if (spacing < 0) {
+        first = std::max(first, std::ceil(to / spacing));
+        last = std::min(last, std::floor(from / spacing));
+    } else if (!(from <= 0 && 0 <= to)) {
+        last = -1;
+    }
+    if (!(first <= last)) return plan;  // also for values that are not numbers
+    const double budget = 8 * (sw + sh) + 1024;
+    const double sections = last - first + 1;
+    const double belts = std::min(sections, std::max(1.0, std::floor(sw + sh + 64)));
+    plan.firstBelt = first;
+    plan.lastBelt = last;
+    plan.belts = static_cast<std::int64_t>(belts);
+    plan.beltStep = belts > 1 ? (sections - 1) / (belts - 1) : 0;
+    const double rings = std::isfinite(m) && m >= 0 ? m + 1 : 1;
+    plan.rings = static_cast<std::int64_t>(std::min(rings, std::max(1.0, std::floor(budget / belts))));
+    return plan;
+}
 
 }  // namespace
 
@@ -109,7 +161,7 @@ void DrawBeltSections(const DrawContext& c) {
     const int n = L.DrawnBeltCount;
     const double e = L.GrooveSpacingPx, w = L.BeltTopWidthPx;
     const double hA = L.BeltAboveDatumPx, H = L.BeltAboveDatumPx + L.BeltBelowDatumPx;
-    const float packWidth = static_cast<float>(n * e - (e - w) + 1);
+    const float packWidth = ToSingle(n * e - (e - w) + 1);
     const double a = L.InclinationAngle;
     const double x0 = std::cos(a) * std::sin(a) >= 0 ? 2 : L.SurfaceWidth - packWidth - 2;
     const double y0 = L.StatusIconHeight + L.TextHeight * CadTermoValue(7) + L.TextHeight * CadTermoValue(8);
@@ -123,27 +175,20 @@ void DrawBeltSections(const DrawContext& c) {
         ComputeShadeFactor(beltFill);
         const bool light = core::AppSettings().CadLuz;
         const double m = light ? RoundHalfEven(w / 2) : 0;
-        for (double i = 0; i <= m; ++i) {
-            const double t = 1 - i / (w / 2);
-            ShadeState& shade = Shade();
-            shade.ShadeFraction = t;
-            auto channel = [&](int ch) {
-                const double v = RoundHalfEven(255 - t * (255 - ch) * shade.ShadeFactor);
-                return static_cast<std::int16_t>(std::min(255.0, v));
-            };
-            shade.ShadeRed = channel(RedOf(beltFill));
-            shade.ShadeGreen = channel(GreenOf(beltFill));
-            shade.ShadeBlue = channel(BlueOf(beltFill));
-            s.SetFillColor(light ? shade.ShadeRed + 256 * shade.ShadeGreen + 65536 * shade.ShadeBlue : beltFill);
-            for (int j = 0; j < n; ++j) {
-                const double xj = x0 + j * e;
+        const SectionPlan plan = PlanSections(n, x0, e, {0, w, w - H * k, H * k}, m, s.ScaleWidth(), s.ScaleHeight());
+        for (std::int64_t r = 0; r < plan.rings; ++r) {
+            const double i = plan.Ring(r, m);
+            const Colour gradient = GradientColour(beltFill, 1 - i / (w / 2));
+            s.SetFillColor(light ? gradient : beltFill);
+            for (std::int64_t b = 0; b < plan.belts; ++b) {
+                const double xj = x0 + plan.Belt(b) * e;
                 FillQuad(s, xj + i, y0 + i * H / w, xj + w - i, y0 + i * H / w, xj + w - H * k - i * q,
                          y0 + H - i * H / w, xj + H * k + i * q, y0 + H - i * H / w, s.FillColor(), nullptr);
             }
         }
         s.SetFillStyle(kFillTransparent);
-        for (int j = 0; j < n; ++j) {
-            const double xj = x0 + j * e;
+        for (std::int64_t b = 0; b < plan.belts; ++b) {
+            const double xj = x0 + plan.Belt(b) * e;
             FillQuad(s, xj, y0, xj + w, y0, xj + w - H * k, y0 + H, xj + H * k, y0 + H, beltLine, nullptr);
         }
     }
@@ -153,7 +198,9 @@ void DrawBeltSections(const DrawContext& c) {
         const double l = RoundHalfEven(x0), t = RoundHalfEven(y0), r = RoundHalfEven(x0 + packWidth),
                      b = RoundHalfEven(y0 + H);
         if (std::isfinite(l + t + r + b) && std::abs(l) + std::abs(t) + std::abs(r) + std::abs(b) < 4.0e9)
-            *slot = QRegion(QRect{QPoint(static_cast<int>(l), static_cast<int>(t)), QPoint(static_cast<int>(r) - 1, static_cast<int>(b) - 1)}.normalized());
+            *slot = QRegion(QRect{QPoint(static_cast<int>(l), static_cast<int>(t)), QPoint(static_cast<int>(r) - 1, static_cast<int>(b) - 1)}
+                                .normalized()
+                                .intersected(RegionBounds(s)));
         else
             *slot = QRegion();
     }

@@ -122,7 +122,7 @@ void DrawInclinationGauge(const DrawContext& c) {
     s.Arc(xg, yg, rg, line, 0, theta == 0 ? 0.1 * kPi / 180 : theta);
     s.Line(xg, yg, xg + rg + 4, yg, line);
     s.Line(xg, yg, xg + (rg + 4) * std::cos(theta), yg - (rg + 4) * std::sin(theta), line);
-    SetCircleRegion(c.regions.GaugeRegion, xg, yg, rg);
+    SetCircleRegion(c.regions.GaugeRegion, xg, yg, rg, RegionBounds(s));
 }
 
 }  // namespace torqa::drawing

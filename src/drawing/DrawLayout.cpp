@@ -22,7 +22,7 @@ double Quotient(double budget, double extent) {
     return budget / extent;
 }
 
-float RoundSingle(double v) { return static_cast<float>(torqa::RoundHalfEven(v)); }
+float RoundSingle(double v) { return ToSingle(torqa::RoundHalfEven(v)); }
 
 }  // namespace
 
@@ -83,8 +83,8 @@ DrawLayout ComputeDrawLayout(const DriveRecord& r, const DrawLayoutInput& in) {
     L.TightSpanAngle = anticlockwise ? L.FirstSpanAngle : L.SecondSpanAngle;
 
     // Step 5: surface and text height.
-    L.SurfaceWidth = static_cast<float>(in.surfaceWidth);
-    L.SurfaceHeight = static_cast<float>(in.surfaceHeight);
+    L.SurfaceWidth = ToSingle(in.surfaceWidth);
+    L.SurfaceHeight = ToSingle(in.surfaceHeight);
     L.TextHeight = h;
     L.StatusIconHeight = in.statusIconHeight;
     const double sw = L.SurfaceWidth, sh = L.SurfaceHeight;
@@ -125,7 +125,7 @@ DrawLayout ComputeDrawLayout(const DriveRecord& r, const DrawLayoutInput& in) {
 
     // Step 8: belts drawn side by side, no more than fit across the surface.
     L.DrawnBeltCount = std::max<std::int16_t>(0, r.BeltCount);
-    const float packWidth = static_cast<float>(double(r.BeltCount) * L.GrooveSpacingPx);
+    const float packWidth = ToSingle(double(r.BeltCount) * L.GrooveSpacingPx);
     if (packWidth > L.SurfaceWidth && L.GrooveSpacingPx > 0) {
         const double fit = torqa::RoundHalfEven(sw / L.GrooveSpacingPx + 1);
         L.DrawnBeltCount = static_cast<std::int16_t>(std::clamp(fit, 0.0, double(L.DrawnBeltCount)));

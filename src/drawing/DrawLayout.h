@@ -5,6 +5,7 @@
 // text metrics and the style values, shared by all steps of DrawDrive.
 
 #include <cstdint>
+#include <limits>
 
 namespace torqa {
 struct DriveRecord;
@@ -79,6 +80,15 @@ struct DrawLayout {
     double SpanDimensionStartX = 0, SpanDimensionStartY = 0;
     double SpanDimensionEndX = 0, SpanDimensionEndY = 0;
 };
+
+// A value kept in single precision, as the drawing keeps its surface sizes,
+// pack width, gauge and arrow sizes; beyond the single range it is infinite
+// (a plain conversion of such a value is undefined).
+inline float ToSingle(double v) {
+    if (v > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
+    if (v < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(v);
+}
 
 // The scale that replaces one that is not a positive number.
 inline constexpr double kFallbackDrawingScale = 1e-100;

@@ -5,9 +5,6 @@
 #include <QRect>
 
 namespace torqa::drawing {
-namespace {
-
-}  // namespace
 
 const std::vector<DrawStep>& DrawSteps() {
     static const std::vector<DrawStep> steps = {
@@ -64,7 +61,7 @@ void DrawEnd(const DrawContext& c) {
     c.surface.SetFillStyle(kFillTransparent);
 }
 
-void SetCircleRegion(RegionSlot slot, double cx, double cy, double radius) {
+void SetCircleRegion(RegionSlot slot, double cx, double cy, double radius, const QRect& within) {
     if (!slot) return;
     const double bounds[4] = {RoundHalfEven(cx - radius), RoundHalfEven(cy - radius), RoundHalfEven(cx + radius),
                               RoundHalfEven(cy + radius)};
@@ -77,7 +74,7 @@ void SetCircleRegion(RegionSlot slot, double cx, double cy, double radius) {
     // operating system's elliptic regions.
     const QRect box{QPoint(static_cast<int>(bounds[0]), static_cast<int>(bounds[1])),
                     QPoint(static_cast<int>(bounds[2]) - 1, static_cast<int>(bounds[3]) - 1)};
-    *slot = box.isValid() ? QRegion(box, QRegion::Ellipse) : QRegion();
+    *slot = box.isValid() ? EllipseRegionWithin(box, within) : QRegion();
 }
 
 void ClearRegion(RegionSlot slot) {

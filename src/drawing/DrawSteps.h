@@ -7,6 +7,7 @@
 #include "drawing/CadStyle.h"
 #include "drawing/DrawDrive.h"
 #include "drawing/DrawLayout.h"
+#include "drawing/Regions.h"
 
 #include <vector>
 
@@ -124,8 +125,9 @@ TorqueArc DriverTorqueArc(const DrawLayout& layout);
 void DrawEnd(const DrawContext& c);                // step 45
 
 // Region helpers: a present slot takes the circle's region (its bounds rounded
-// half to even), or an empty region when its part is not drawn.
-void SetCircleRegion(RegionSlot slot, double cx, double cy, double radius);
+// half to even) within the bounds (RegionBounds of the surface), or an empty
+// region when its part is not drawn.
+void SetCircleRegion(RegionSlot slot, double cx, double cy, double radius, const QRect& bounds);
 void ClearRegion(RegionSlot slot);
 
 // The point at distance r from (cx, cy) in direction t.

@@ -25,6 +25,15 @@ bool Finite(std::initializer_list<double> values) {
 
 int Pixel(double v) { return static_cast<int>(torqa::RoundHalfEven(v)); }
 
+// A pixel index brought into [lo, hi] before it becomes an int: figures far
+// larger than the surface give values beyond any int (and nothing that is not
+// a number may be converted). A NaN gives lo.
+int PixelWithin(double v, int lo, int hi) {
+    if (!(v > lo)) return lo;
+    if (v >= hi) return hi;
+    return static_cast<int>(v);
+}
+
 QImage NewImage(int width, int height) {
     QImage image(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
     image.setDotsPerMeterX(kDotsPerMetre96);
@@ -69,12 +78,21 @@ const QImage& MeasuringDevice() {
     return device;
 }
 
+// An angle in sixteenths of a degree. Beyond a thousand turns the whole turns
+// are taken off first, so that the number fits an int.
+long long SixteenthDegrees(double radians) {
+    constexpr double kLargest = 1000.0 * 360 * 16;
+    double v = torqa::RoundHalfEven(radians * kRadiansToSixteenthDegrees);
+    if (!(std::abs(v) <= kLargest)) v = torqa::RoundHalfEven(std::fmod(radians, torqa::kTwoPi) * kRadiansToSixteenthDegrees);
+    return static_cast<long long>(v);
+}
+
 // Qt angles: sixteenths of a degree. The span runs counter-clockwise from the
 // start to the end angle, a full turn when both are the same.
 void ArcAngles(double start, double end, int& start16, int& span16) {
-    start16 = static_cast<int>(torqa::RoundHalfEven(start * kRadiansToSixteenthDegrees));
-    int end16 = static_cast<int>(torqa::RoundHalfEven(end * kRadiansToSixteenthDegrees));
-    span16 = (end16 - start16) % (360 * 16);
+    const long long from = SixteenthDegrees(start);
+    start16 = static_cast<int>(from);
+    span16 = static_cast<int>((SixteenthDegrees(end) - from) % (360 * 16));
     if (span16 <= 0) span16 += 360 * 16;
 }
 
@@ -154,8 +172,14 @@ void ImageSurface::Line(double x1, double y1, double x2, double y2, Colour colou
     // so leaving out the end point still holds.
     const double margin = 16;
     const bool endClipped = x2 < -margin || y2 < -margin || x2 > image_.width() + margin || y2 > image_.height() + margin;
-    if (!ClipSegment(x1, y1, x2, y2, -margin, -margin, image_.width() + margin, image_.height() + margin)) return;
-    PlotLine(Pixel(x1), Pixel(y1), Pixel(x2), Pixel(y2), colour, endClipped);
+    const double right = image_.width() + margin, bottom = image_.height() + margin;
+    if (!ClipSegment(x1, y1, x2, y2, -margin, -margin, right, bottom)) return;
+    // Ends given far beyond any pixel place the clipped ends only roughly (the
+    // difference of such numbers keeps no pixels); they are kept in the rectangle.
+    if (!Finite({x1, y1, x2, y2})) return;
+    auto x = [&](double v) { return Pixel(std::clamp(v, -margin, right)); };
+    auto y = [&](double v) { return Pixel(std::clamp(v, -margin, bottom)); };
+    PlotLine(x(x1), y(y1), x(x2), y(y2), colour, endClipped);
 }
 
 void ImageSurface::PlotLine(int x0, int y0, int x1, int y1, Colour colour, bool withEnd) {
@@ -272,20 +296,20 @@ void ImageSurface::Circle(double cx, double cy, double radius, Colour colour) {
 void ImageSurface::FillRing(double cx, double cy, double radius, Colour colour, bool maskPen) {
     const int width = image_.width(), height = image_.height();
     const double outer = radius + 0.5, inner = radius - 0.5;
-    const int firstRow = static_cast<int>(std::max(0.0, std::ceil(cy - outer)));
-    const int lastRow = static_cast<int>(std::min<double>(height - 1, std::floor(cy + outer)));
+    const int firstRow = PixelWithin(std::ceil(cy - outer), 0, height);
+    const int lastRow = PixelWithin(std::floor(cy + outer), -1, height - 1);
     const QRgb rgb = ToQColor(colour).rgb();
     for (int y = firstRow; y <= lastRow; ++y) {
         const double dy = y - cy;
         const double halfOut = std::sqrt(std::max(0.0, outer * outer - dy * dy));
-        const int l = static_cast<int>(std::max(0.0, std::ceil(cx - halfOut)));
-        const int r = static_cast<int>(std::min<double>(width - 1, std::floor(cx + halfOut)));
+        const int l = PixelWithin(std::ceil(cx - halfOut), 0, width);
+        const int r = PixelWithin(std::floor(cx + halfOut), -1, width - 1);
         // Pixels strictly inside the inner radius are left alone.
         int il = r + 1, ir = r;
         if (inner > 0 && inner * inner > dy * dy) {
             const double halfIn = std::sqrt(inner * inner - dy * dy);
-            il = static_cast<int>(std::floor(cx - halfIn)) + 1;
-            ir = static_cast<int>(std::ceil(cx + halfIn)) - 1;
+            il = PixelWithin(std::floor(cx - halfIn) + 1, 0, width);
+            ir = PixelWithin(std::ceil(cx + halfIn) - 1, -1, width - 1);
         }
         auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
         for (int x = l; x <= r; ++x) {
@@ -321,8 +345,8 @@ void ImageSurface::FillDiscs(double cx, double cy, const std::vector<Disc>& disc
     }
     const double outer = discs.front().radius + 0.5;
     if (outer <= 0) return;
-    const int firstRow = static_cast<int>(std::max(0.0, std::ceil(cy - outer)));
-    const int lastRow = static_cast<int>(std::min<double>(height - 1, std::floor(cy + outer)));
+    const int firstRow = PixelWithin(std::ceil(cy - outer), 0, height);
+    const int lastRow = PixelWithin(std::floor(cy + outer), -1, height - 1);
     const size_t last = discs.size() - 1;
     uchar* const bits = image_.bits();  // detaches once, not once per row
     const qsizetype stride = image_.bytesPerLine();
@@ -330,8 +354,8 @@ void ImageSurface::FillDiscs(double cx, double cy, const std::vector<Disc>& disc
         const double dy2 = (y - cy) * (y - cy);
         if (reach[0] < dy2) continue;
         const double half = std::sqrt(reach[0] - dy2);
-        const int left = static_cast<int>(std::max(0.0, std::ceil(cx - half)));
-        const int right = static_cast<int>(std::min<double>(width - 1, std::floor(cx + half)));
+        const int left = PixelWithin(std::ceil(cx - half), 0, width);
+        const int right = PixelWithin(std::floor(cx + half), -1, width - 1);
         if (left > right) continue;
         if (last == 0 && !maskPen) {
             // One disc: the row's span in one colour.

@@ -2,12 +2,15 @@
 
 #include "core/Settings.h"
 #include "drawing/Colours.h"
+#include "drawing/Regions.h"
 #include "numeric/Numeric.h"
 
 #include <QPolygon>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace torqa::drawing {
@@ -20,8 +23,13 @@ constexpr double kSafetyMargin = 2;
 
 bool Lighting() { return core::AppSettings().CadLuz; }
 
+// The width or height of the surface, 0 when it is not a number.
+double SurfaceExtent(double v) { return std::isfinite(v) && v > 0 ? v : 0; }
+
+// The nearest 16-bit integer; 0 for a value that is not a number.
 std::int16_t Nearest16(double v) {
     const double r = torqa::RoundHalfEven(v);
+    if (std::isnan(r)) return 0;
     return static_cast<std::int16_t>(std::clamp(r, -32768.0, 32767.0));
 }
 
@@ -30,17 +38,6 @@ std::int16_t Nearest16(double v) {
 std::int16_t GradientChannel(int channel, double t, double factor) {
     const std::int16_t v = Nearest16(255.0 - t * (255.0 - channel) * factor);
     return std::min<std::int16_t>(v, 255);
-}
-
-// The colour of fraction t of the fill colour, left in the shade channels.
-Colour GradientColour(Colour fill, double t) {
-    ShadeState& s = Shade();
-    s.ShadeFraction = t;
-    s.ShadeRed = GradientChannel(RedOf(fill), t, s.ShadeFactor);
-    s.ShadeGreen = GradientChannel(GreenOf(fill), t, s.ShadeFactor);
-    s.ShadeBlue = GradientChannel(BlueOf(fill), t, s.ShadeFactor);
-    // A channel below 0 is no colour; the surface takes the number as it comes.
-    return s.ShadeRed + 256 * s.ShadeGreen + 65536 * s.ShadeBlue;
 }
 
 // Ring count: the nearest integer to the difference with lighting on, else 0.
@@ -60,6 +57,16 @@ ShadeState& Shade() {
 float& ArrowSize() {
     static float size = 0;
     return size;
+}
+
+Colour GradientColour(Colour fill, double t) {
+    ShadeState& s = Shade();
+    s.ShadeFraction = t;
+    s.ShadeRed = GradientChannel(RedOf(fill), t, s.ShadeFactor);
+    s.ShadeGreen = GradientChannel(GreenOf(fill), t, s.ShadeFactor);
+    s.ShadeBlue = GradientChannel(BlueOf(fill), t, s.ShadeFactor);
+    // A channel below 0 is no colour; the surface takes the number as it comes.
+    return s.ShadeRed + 256 * s.ShadeGreen + 65536 * s.ShadeBlue;
 }
 
 double NormaliseAngle(double angle) {
@@ -106,7 +113,7 @@ void FillQuad(Surface& surface, double x1, double y1, double x2, double y2, doub
         surface.SetForeColor(fore);
     }
     if (!region) return;
-    *region = valid ? QRegion(polygon, Qt::OddEvenFill) : QRegion();
+    *region = valid ? PolygonRegionWithin(polygon, RegionBounds(surface)) : QRegion();
 }
 
 void ComputeShadeFactor(Colour colour) {
@@ -146,18 +153,27 @@ void DrawShadedDisc(Surface& surface, double cx, double cy, double outerRadius, 
         const double n = RingCount(difference);
         // Rings the later, smaller circles cover wholly are never seen, and once
         // a circle misses the surface every smaller one does too: only the rings
-        // that can show are painted, so an absurd radius cannot hang the drawing.
-        double first = 0, last = n;
+        // that can show are painted, at most one per pixel between the nearest
+        // and the farthest point of the surface, so an absurd radius cannot hang
+        // the drawing. The last ring always shows when it covers the surface (it
+        // is the only ring with lighting off). A circle about a point that is not
+        // a number cannot be drawn at all.
+        double first = 0, last = -1, most = 0;
         if (std::isfinite(cx) && std::isfinite(cy)) {
-            const double w = surface.ScaleWidth(), h = surface.ScaleHeight();
+            const double w = SurfaceExtent(surface.ScaleWidth()), h = SurfaceExtent(surface.ScaleHeight());
             const double farthest = std::hypot(std::max(std::abs(cx), std::abs(cx - w)), std::max(std::abs(cy), std::abs(cy - h)));
             const double nearest = std::hypot(std::max({0.0, -cx, cx - w}), std::max({0.0, -cy, cy - h}));
             // Circle i + 1 covers the whole surface while outer - i - 1 >= farthest + margin.
-            first = std::max(0.0, std::floor(outerRadius - farthest - kSafetyMargin));
+            first = std::min(n, std::max(0.0, std::floor(outerRadius - farthest - kSafetyMargin)));
             // Circle i misses the surface once outer - i < nearest - margin.
             last = std::min(n, std::ceil(outerRadius - nearest + kSafetyMargin));
+            // No more rings than pixels across the surface, also where the
+            // distances are too large for their difference to be exact.
+            most = std::ceil(std::hypot(w, h)) + 2 * kSafetyMargin + 2;
         }
-        for (double i = first; i <= last; ++i) {
+        const std::int64_t count = first <= last ? static_cast<std::int64_t>(std::min(last - first, most)) + 1 : 0;
+        for (std::int64_t k = 0; k < count; ++k) {
+            const double i = first + static_cast<double>(k);
             const double t = 1 - i / difference;
             const Colour gradient = GradientColour(fillColour, t);
             surface.SetFillColor(Lighting() ? gradient : fillColour);
@@ -194,32 +210,50 @@ void DrawShadedBox(Surface& surface, double x1, double y1, double x2, double y2,
             t = y1 + (wide ? i * a : i);
             b = y2 - (wide ? i * a : i);
         };
-        // As with the disc: boxes covered wholly by the next one are skipped, and
-        // the loop ends once a box misses the surface.
-        double first = 0;
-        const double sw = surface.ScaleWidth(), sh = surface.ScaleHeight();
-        {
-            // Box j covers the surface while each edge lies beyond it by the margin.
-            const double ax = wide ? 1 : a, ay = wide ? a : 1;
-            double j = std::numeric_limits<double>::infinity();
-            auto limit = [&](double room, double rate) {
-                if (rate > 0) j = std::min(j, room / rate);
-                else if (room < 0) j = -1;
+        const double sw = SurfaceExtent(surface.ScaleWidth()), sh = SurfaceExtent(surface.ScaleHeight());
+        // Box i as whole pixels of the surface: its edges brought to the surface
+        // and its margin, then rounded (halves to even). Each edge moves one way
+        // as i grows, so boxes with the same pixels follow one another.
+        auto pixels = [&](double i) {
+            double l, t, r, b;
+            box(i, l, t, r, b);
+            auto edge = [](double v, double extent) {
+                return torqa::RoundHalfEven(std::clamp(v, -kSafetyMargin, extent + kSafetyMargin));
             };
-            limit(-kSafetyMargin - x1, ax);
-            limit(x2 - sw - kSafetyMargin, ax);
-            limit(-kSafetyMargin - y1, ay);
-            limit(y2 - sh - kSafetyMargin, ay);
-            if (std::isfinite(j) && j >= 1) first = std::min(n, std::floor(j));
-        }
-        for (double i = first; i <= n; ++i) {
+            return std::array<double, 4>{edge(std::min(l, r), sw), edge(std::min(t, b), sh),
+                                         edge(std::max(l, r), sw), edge(std::max(t, b), sh)};
+        };
+        // The last box from i on with the same pixels as box i.
+        auto runEnd = [&](double i) {
+            const auto here = pixels(i);
+            double same = i, other = n;
+            if (!(i + 1 <= n) || pixels(i + 1) != here) return i;
+            if (pixels(n) == here) return n;
+            while (true) {
+                const double middle = std::floor(same + (other - same) / 2);
+                if (middle <= same || middle >= other) return same;
+                (pixels(middle) == here ? same : other) = middle;
+            }
+        };
+        // As with the disc, boxes that cannot show are skipped: of boxes with the
+        // same pixels only the last is painted (it covers the others), so the
+        // boxes covering the whole surface give one, and the loop ends once a box
+        // misses the surface. At most one box is painted per pixel each edge
+        // moves across the surface.
+        const double visits = 2 * (sw + sh) + 8 * kSafetyMargin + 8;
+        double i = 0;
+        for (double v = 0; v < visits && i <= n; ++v) {
             double l, t, r, b;
             box(i, l, t, r, b);
             if (l > sw + kSafetyMargin || t > sh + kSafetyMargin || r < -kSafetyMargin || b < -kSafetyMargin) break;
-            const Colour gradient = GradientColour(fillColour, 1 - i / half);
+            const double last = runEnd(i);
+            box(last, l, t, r, b);
+            const Colour gradient = GradientColour(fillColour, 1 - last / half);
             surface.SetFillColor(Lighting() ? gradient : fillColour);
-            surface.SetDrawStyle(i == 0 ? kPenSolid : kPenInvisible);
+            surface.SetDrawStyle(last == 0 ? kPenSolid : kPenInvisible);
             surface.Box(l, t, r, b, borderColour);
+            if (!(last + 1 > last)) break;  // beyond whole numbers: no further box differs
+            i = last + 1;
         }
     }
     surface.SetDrawStyle(pen);

@@ -29,6 +29,7 @@ float& ArrowSize();
 
 // A region slot: nullptr when the caller wants no region; else the caller's
 // region, replaced by the new one (an empty region when the part is not drawn).
+// Regions hold the part's pixels over the surface and a margin around it.
 using RegionSlot = QRegion*;
 
 // A cross of three pixels on each side of (x, y), in the colour.
@@ -45,6 +46,11 @@ void FillQuad(Surface& surface, double x1, double y1, double x2, double y2, doub
 void ComputeShadeFactor(Colour colour);
 // The colour darkened by the lighting effect (the colour itself with lighting off).
 Colour ShadeColour(Colour colour);
+// The gradient colour of a ring or box at fraction t (1 at the rim, 0 at the
+// inner end) of the fill colour, with the shade factor last computed: each
+// channel 255 - t (255 - c) ShadeFactor to the nearest integer, above 255
+// counting as 255; left in the shade state with the fraction.
+Colour GradientColour(Colour fill, double t);
 // A ring from the outer to the inner radius, graded to white inwards with
 // lighting on, one flat colour with it off, and its border.
 void DrawShadedDisc(Surface& surface, double cx, double cy, double outerRadius, double innerRadius,

@@ -60,7 +60,7 @@ void DrawPulley(const DrawContext& c, const PulleyParts& p) {
     s.SetDrawStyle(kPenDot);
     for (double g : {c.layout.FirstSpanAngle, c.layout.SecondSpanAngle})
         s.Line(p.x, p.y, PointX(p.x, p.reference, g), PointY(p.y, p.reference, g), line);
-    SetCircleRegion(p.pulleyRegion, p.x, p.y, p.outside);
+    SetCircleRegion(p.pulleyRegion, p.x, p.y, p.outside, RegionBounds(s));
 }
 
 void DrawShaft(const DrawContext& c, const PulleyParts& p) {
@@ -72,7 +72,7 @@ void DrawShaft(const DrawContext& c, const PulleyParts& p) {
         const double bottom = p.y + p.shaft / 2 - p.keyTop;
         DrawShadedBox(s, p.x - p.keyWidth / 2, bottom, p.x + p.keyWidth / 2, bottom + p.keyHeight, line, fill);
     }
-    SetCircleRegion(p.shaftRegion, p.x, p.y, p.shaft / 2);
+    SetCircleRegion(p.shaftRegion, p.x, p.y, p.shaft / 2, RegionBounds(s));
 }
 
 }  // namespace
@@ -90,7 +90,8 @@ void DrawIdlerPulley(const DrawContext& c) {
     s.SetDrawStyle(kPenDot);
     s.SetFillStyle(kFillTransparent);
     if (L.IdlerRootRadiusPx != L.IdlerOutsideRadiusPx) s.Circle(L.IdlerCentreX, L.IdlerCentreY, L.IdlerRootRadiusPx, line);
-    SetCircleRegion(c.regions.IdlerPulleyRegion, L.IdlerCentreX, L.IdlerCentreY, L.IdlerOutsideRadiusPx);
+    SetCircleRegion(c.regions.IdlerPulleyRegion, L.IdlerCentreX, L.IdlerCentreY, L.IdlerOutsideRadiusPx,
+                    RegionBounds(s));
 }
 
 void DrawIdlerShaft(const DrawContext& c) {
@@ -104,7 +105,8 @@ void DrawIdlerShaft(const DrawContext& c) {
                    c.style.LineColours[kClassIdlerShaft], c.style.FillColours[kClassIdlerShaft]);
     s.SetDrawStyle(kPenSolid);
     DrawCentreMark(s, L.IdlerCentreX, L.IdlerCentreY, c.style.LineColours[kClassGeneral]);
-    SetCircleRegion(c.regions.IdlerShaftRegion, L.IdlerCentreX, L.IdlerCentreY, L.IdlerShaftDiameterPx / 2);
+    SetCircleRegion(c.regions.IdlerShaftRegion, L.IdlerCentreX, L.IdlerCentreY, L.IdlerShaftDiameterPx / 2,
+                    RegionBounds(s));
 }
 
 IdlerArrowSigns IdlerArrow(const DriveRecord& record, const DrawLayout& L) {

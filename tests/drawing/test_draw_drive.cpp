@@ -7,6 +7,7 @@
 #include "drawing/DrawDrive.h"
 #include "drawing/DrawLayout.h"
 #include "drawing/DrawSteps.h"
+#include "drawing/ImageSurface.h"
 #include "numeric/Numeric.h"
 
 #include <cmath>
@@ -176,13 +177,13 @@ TEST_F(DrawDriveTest, CircleRegionsRoundTheirBoundsHalfToEven) {
     QRegion r;
     // Bounds 50.5 and 150.5 round to 50 and 150 (halves to even), the right and
     // bottom bound lying just outside the ellipse.
-    SetCircleRegion(&r, 100.5, 100.5, 50);
+    SetCircleRegion(&r, 100.5, 100.5, 50, QRect(0, 0, 200, 200));
     EXPECT_EQ(r.boundingRect(), QRect(QPoint(50, 50), QPoint(149, 149)));
     EXPECT_TRUE(r.contains(QPoint(100, 100)));
     EXPECT_FALSE(r.contains(QPoint(52, 52)));  // outside the ellipse, inside its box
-    SetCircleRegion(&r, std::nan(""), 0, 2);
+    SetCircleRegion(&r, std::nan(""), 0, 2, QRect(0, 0, 200, 200));
     EXPECT_TRUE(r.isEmpty());
-    SetCircleRegion(nullptr, 1, 1, 1);  // an absent slot is left alone
+    SetCircleRegion(nullptr, 1, 1, 1, QRect(0, 0, 200, 200));  // an absent slot is left alone
 }
 
 TEST_F(DrawDriveTest, ShadowsOfTheMovablePulley) {
@@ -344,6 +345,48 @@ TEST_F(DrawDriveTest, BeltCrossSections) {
         EXPECT_EQ(held[kProfile].boundingRect(),
                   QRect(QPoint(int(RoundHalfEven(x0)), int(RoundHalfEven(y0))),
                         QPoint(int(RoundHalfEven(x0 + pack)) - 1, int(RoundHalfEven(y0 + H)) - 1)));
+    }
+}
+
+// Belt sections of any size and number end after a number of figures set by
+// the surface, not by the record: sections wider than the surface by far,
+// thousands of sections less than a pixel apart, or far to one side. What can
+// be seen is still there: the outlines of the sections on the surface and, for
+// a wide section, its graded rings.
+TEST_F(DrawDriveTest, BeltSectionsOfAnySizeEndPromptly) {
+    struct Row {
+        const char* name;
+        double topWidth, spacing;
+        int count;
+        double inclination;
+        bool outlined;  // false: beyond the pixels a polygon can have, nothing is drawn
+    };
+    const Row rows[] = {
+        {"a section 1e8 mm wide", 1e8, 15, 3, 180, true},
+        {"a section 1e8 mm wide at the left edge", 1e8, 15, 3, 0, true},
+        {"a section 1e16 mm wide", 1e16, 15, 3, 180, false},
+        {"32767 sections 1e-9 mm apart", 13, 1e-9, 32767, 180, true},
+        {"32767 sections one pixel apart, each wider than the surface", 1e5, 1, 32767, 180, true},
+        {"32767 sections one pixel apart at the left edge", 1e5, 1, 32767, 0, true},
+        {"sections 1e300 mm apart", 13, 1e300, 32767, 180, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        record = SimpleDrive();
+        record.BeltTopWidth = row.topWidth;
+        record.GrooveSpacing = row.spacing;
+        record.BeltCount = static_cast<std::int16_t>(row.count);
+        record.Inclination = row.inclination;
+        Draw(AllSlots());
+        EXPECT_EQ(surface.nonFinite, 0);
+        std::size_t sections = 0, outlines = 0;
+        for (const SurfaceCall& c : surface.Of(CallKind::Polygon)) {
+            if (c.fillStyle == kFillSolid && c.foreColor != CurrentCadStyle().LineColours[2]) ++sections;
+            if (c.fillStyle == kFillTransparent) ++outlines;
+        }
+        EXPECT_LE(sections, 8u * (800 + 600) + 1024);
+        EXPECT_LE(outlines, 800u + 600 + 64);
+        EXPECT_EQ(outlines > 0, row.outlined);
     }
 }
 
@@ -599,6 +642,49 @@ TEST_F(DrawDriveTest, ComputedDrivesOfEveryFamily) {
             EXPECT_FALSE(held[kDriver].isEmpty());
             EXPECT_FALSE(held[kDriven].isEmpty());
             EXPECT_EQ(held[kIdler].isEmpty(), tensioning || row.idler == 1);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace torqa::drawing::testing
+
+namespace torqa::drawing::testing {
+namespace {
+
+// Items of a project file from elsewhere, with one value far out of the range
+// the drive sheet allows, calculated as far as the calculation goes and drawn
+// on an image as the drive page, the tensioning page and the selector draw
+// them: the drawing ends, paints only its image, and every hit region lies
+// within the surface.
+TEST_F(DrawDriveTest, ItemsWithValuesOutOfAnyRangeAreDrawnWithinTheSurface) {
+    struct Row {
+        const char* column;
+        double value;
+    };
+    const Row rows[] = {
+        {"Motor Eixo", 3e9},      {"Motor Eixo", 1e16},      {"Motor Eixo", 32767},     {"Equip Eixo", 3e9},
+        {"Equip Eixo", 1e16},     {"Equip Eixo", 32767},     {"Motor Rotação", -1e-300}, {"ØMotor", 1.79e308},
+        {"ØEquip", -1e10},        {"ØMotor", 1e16},          {"Inclinação", 1e10},      {"Inclinação", -1e10},
+        {"Inclinação", 1e308},    {"Temperatura", 1e308},    {"Motor Potência", 1e300}, {"Comprimento", 1e300},
+    };
+    ImageSurface image(320, 240);
+    ImageTextMeasurer measurer;
+    ApplyCadStyle(image, measurer);
+    const QRect bounds = RegionBounds(image);
+    for (bool tensioning : {false, true}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.column);
+            SCOPED_TRACE(row.value);
+            SCOPED_TRACE(tensioning);
+            record = ComputedDrive(WithValues(torqa::testing::ClassicalItem(), {{row.column, row.value}}));
+            TensioningDrawingMode() = tensioning;
+            held.fill(kOld);
+            DrawDrive(image, measurer, record, AllSlots());
+            EXPECT_FALSE(DrawingBusyFlag());
+            EXPECT_EQ(image.Image().size(), QSize(320, 240));
+            for (std::size_t k = 0; k < held.size(); ++k)
+                EXPECT_TRUE(held[k].isEmpty() || bounds.contains(held[k].boundingRect())) << "slot " << k;
         }
     }
 }

@@ -3,8 +3,10 @@
 #include "DrawingTest.h"
 
 #include "drawing/ImageSurface.h"
+#include "numeric/Numeric.h"
 
 #include <cmath>
+#include <functional>
 
 namespace torqa::drawing::testing {
 namespace {
@@ -212,6 +214,160 @@ TEST_F(ImageSurfaceTest, BoxesCoverBothCornersWithTheOutlineOverNothing) {
     surface.Box(10, 8, 20, 20, RGBColour(220, 220, 220));
     EXPECT_EQ(At(12, 10), Rgb(240, 240, 240));
     EXPECT_EQ(At(15, 10), Rgb(208, 208, 208));  // 220 AND 240
+}
+
+}  // namespace
+}  // namespace torqa::drawing::testing
+
+namespace torqa::drawing::testing {
+namespace {
+
+// Figures of any finite size are painted where they meet the surface and
+// nowhere else: a rim or a disc far larger than the surface, or far beside it,
+// never reaches outside the image (their sizes do not fit an int).
+TEST_F(ImageSurfaceTest, FiguresBeyondAnyIntStayOnTheSurface) {
+    const Colour ink = RGBColour(200, 40, 10);
+    const QRgb white = Rgb(255, 255, 255), painted = Of(ink);
+    struct Row {
+        const char* name;
+        bool filled;
+        double cx, cy, radius;
+        int paintedRows;  // rows 0 .. paintedRows - 1 are painted all across, the others not at all
+    };
+    const Row rows[] = {
+        {"the rim of a huge shaft about the middle", false, 20, 15, 3.0e9, 0},
+        {"the rim of a huge shaft beside the surface, crossing it", false, -3.0e9, 15, 3.0e9 + 20, -1},
+        {"a small rim far to the right", false, 3.0e9, 15, 1, 0},
+        {"a small rim far to the left", false, -3.0e9, 15, 1, 0},
+        {"a small rim far below", false, 20, 3.0e9, 1, 0},
+        {"a small disc far to the right", true, 3.0e9, 15, 1, 0},
+        {"a small disc far above", true, 20, -3.0e9, 1, 0},
+        {"a huge disc about the middle", true, 20, 15, 3.0e9, 30},
+        {"a huge disc from far above, down to row 10", true, 20, -3.0e9, 3.0e9 + 10, 11},
+        {"a disc of 1e300 about the middle", true, 20, 15, 1.0e300, 30},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        surface.SetBackColor(kMaxColour);
+        surface.Cls();
+        surface.SetDrawStyle(kPenSolid);
+        surface.SetFillStyle(row.filled ? kFillSolid : kFillTransparent);
+        surface.SetFillColor(ink);
+        surface.Circle(row.cx, row.cy, row.radius, ink);
+        if (row.paintedRows >= 0) {
+            for (int y = 0; y < 30; ++y)
+                for (int x = 0; x < 40; ++x) ASSERT_EQ(At(x, y), y < row.paintedRows ? painted : white) << x << "," << y;
+        } else {
+            // The rim crosses the surface as a column of pixels near x = 20.
+            for (int y = 0; y < 30; ++y) {
+                EXPECT_EQ(At(20, y), painted) << y;
+                EXPECT_EQ(At(10, y), white) << y;
+                EXPECT_EQ(At(30, y), white) << y;
+            }
+        }
+    }
+}
+
+// Arc angles of any size: the whole turns are taken off, so an arc from 10^10
+// degrees is drawn as the arc from the same direction within one turn.
+TEST_F(ImageSurfaceTest, ArcsFromAngleOfAnySize) {
+    auto draw = [](bool pie, double start, double end) {
+        ImageSurface s(60, 60);
+        s.Cls();
+        s.SetFillStyle(kFillSolid);
+        s.SetFillColor(RGBColour(0, 200, 0));
+        if (pie) s.Pie(30, 30, 20, 0, start, end);
+        else s.Arc(30, 30, 20, 0, start, end);
+        return s.Image();
+    };
+    struct Row {
+        const char* name;
+        double start, end;
+    };
+    const Row rows[] = {
+        {"an inclination of 1E+10 degrees", 1e10 * torqa::kPi / 180, torqa::kTwoPi},
+        {"an inclination of -1E+10 degrees", -1e10 * torqa::kPi / 180, torqa::kTwoPi},
+        {"to an end of 1E+10 degrees", 0, 1e10 * torqa::kPi / 180},
+        {"an inclination of 1E+308 degrees (the radians overflow to infinity)", 1e308, 1},
+        {"both ends huge", 1.79e308, -1.79e308},
+    };
+    for (bool pie : {false, true}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.name);
+            SCOPED_TRACE(pie ? "pie" : "arc");
+            const QImage big = draw(pie, row.start, row.end);
+            EXPECT_EQ(big, draw(pie, std::fmod(row.start, torqa::kTwoPi), std::fmod(row.end, torqa::kTwoPi)));
+            ImageSurface blank(60, 60);
+            blank.Cls();
+            EXPECT_NE(big, blank.Image()) << "something is drawn";
+        }
+    }
+}
+
+// With lighting off a shaded disc or box is one plain colour, also when it is
+// larger than the surface.
+TEST_F(ImageSurfaceTest, UnlitShadedFiguresLargerThanTheSurfaceFillIt) {
+    core::AppSettings().CadLuz = false;
+    const Colour fill = RGBColour(250, 220, 235);
+    struct Row {
+        const char* name;
+        std::function<void(Surface&)> draw;
+    };
+    const Row rows[] = {
+        {"disc", [&](Surface& s) { DrawShadedDisc(s, 20, 15, 500, 0, 0, fill); }},
+        {"ring with a bore beyond the surface", [&](Surface& s) { DrawShadedDisc(s, 20, 15, 500, 100, 0, fill); }},
+        {"disc centred off the surface", [&](Surface& s) { DrawShadedDisc(s, -300, 15, 500, 0, 0, fill); }},
+        {"box", [&](Surface& s) { DrawShadedBox(s, -500, -400, 500, 400, 0, fill); }},
+        {"tall box", [&](Surface& s) { DrawShadedBox(s, -100, -4000, 100, 4000, 0, fill); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        surface.SetBackColor(kMaxColour);
+        surface.Cls();
+        row.draw(surface);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) ASSERT_EQ(At(x, y), Of(fill)) << x << "," << y;
+    }
+}
+
+}  // namespace
+}  // namespace torqa::drawing::testing
+
+namespace torqa::drawing::testing {
+namespace {
+
+// Lines whose ends lie beyond any pixel are drawn clipped to the surface: at
+// most one pixel per column or row of it is lit, and the current point is the
+// end given.
+TEST_F(ImageSurfaceTest, LinesWithEndsBeyondAnyPixelStayOnTheSurface) {
+    struct Row {
+        const char* name;
+        double x1, y1, x2, y2;
+        int row;  // the row the line crosses the surface on, or -1 when its place is not exact
+    };
+    const Row rows[] = {
+        {"3e9 either side, level", -3e9, 15, 3e9, 15, 15},
+        {"3e9 either side, falling 20 rows", -3e9, 5, 3e9, 25, 15},
+        {"1.34e154 either side", -1.34e154, 5, 1.34e154, 25, -1},
+        {"from the largest number to the smallest", 1.79e308, 3, -1.79e308, 27, -1},
+        {"down from far above", 20, -1.34e154, 21, 1.34e154, -1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        surface.SetBackColor(kMaxColour);
+        surface.Cls();
+        surface.SetDrawStyle(kPenSolid);
+        surface.Line(row.x1, row.y1, row.x2, row.y2, 0);
+        int lit = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) lit += At(x, y) == Rgb(0, 0, 0);
+        EXPECT_LE(lit, 40 + 30);
+        if (row.row >= 0) {
+            for (int x = 0; x < 40; ++x) EXPECT_EQ(At(x, row.row), Rgb(0, 0, 0)) << x;
+        }
+        EXPECT_EQ(surface.CurrentX(), row.x2);
+        EXPECT_EQ(surface.CurrentY(), row.y2);
+    }
 }
 
 }  // namespace

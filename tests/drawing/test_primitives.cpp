@@ -2,9 +2,11 @@
 // the rings of shaded discs and boxes, arrowheads, quads and centre marks.
 #include "DrawingTest.h"
 
+#include "drawing/ImageSurface.h"
 #include "numeric/Numeric.h"
 
 #include <cmath>
+#include <functional>
 
 namespace torqa::drawing::testing {
 namespace {
@@ -215,6 +217,62 @@ TEST_F(PrimitivesTest, AHugeShadedBoxStaysBounded) {
     ASSERT_FALSE(boxes.empty());
     EXPECT_LE(boxes.front().args[0], -2);       // the first box painted still covers the surface
     EXPECT_EQ(boxes.back().fillColor, kMaxColour);  // and the middle is reached
+}
+
+// Shaded discs and boxes of any finite size end after at most a few calls per
+// pixel of the surface, whatever their own number of rings: ring numbers above
+// 2^53 (where adding one no longer changes a double), radii whose squares
+// overflow, a box far longer than the surface whose short side creeps across it.
+TEST_F(PrimitivesTest, ShadedFiguresOfAnySizeEndPromptly) {
+    const Colour fill = RGBColour(200, 100, 50);
+    struct Row {
+        const char* name;
+        std::function<void()> draw;
+    };
+    const Row rows[] = {
+        {"disc of radius 1e16 about the middle", [&] { DrawShadedDisc(surface, 100, 100, 1e16, 0, 0, fill); }},
+        {"disc of radius 3e9 about the middle", [&] { DrawShadedDisc(surface, 100, 100, 3e9, 0, 0, fill); }},
+        {"disc of radius 1e300 about the middle", [&] { DrawShadedDisc(surface, 100, 100, 1e300, 0, 0, fill); }},
+        {"disc whose radius difference overflows", [&] { DrawShadedDisc(surface, 100, 100, 1.79e308, -1.79e308, 0, fill); }},
+        {"disc of 1e300 whose rim crosses the surface",
+         [&] { DrawShadedDisc(surface, 1e300 + 100, 100, 1e300, 0, 0, fill); }},
+        {"disc of 1e16 from far left", [&] { DrawShadedDisc(surface, -1e16, 100, 1e16 + 100, 0, 0, fill); }},
+        {"box 2e16 long and 10 high across the middle", [&] { DrawShadedBox(surface, -1e16, 95, 1e16, 105, 0, fill); }},
+        {"box 10 wide and 2e16 high across the middle", [&] { DrawShadedBox(surface, 95, -1e16, 105, 1e16, 0, fill); }},
+        {"box of 1e300", [&] { DrawShadedBox(surface, -1e300, -1e300, 1e300, 1e300, 0, fill); }},
+        {"box 2e16 by 2e15 about the middle", [&] { DrawShadedBox(surface, -1e16, -1e15, 1e16, 1e15, 0, fill); }},
+        {"box 2e16 long above the surface", [&] { DrawShadedBox(surface, -1e16, -50, 1e16, -10, 0, fill); }},
+    };
+    for (bool light : {true, false}) {
+        AppSettings().CadLuz = light;
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.name);
+            SCOPED_TRACE(light);
+            surface.Clear();
+            row.draw();
+            EXPECT_LT(surface.calls.size(), 4u * (200 + 200) + 64);
+            // The surface's state is put back.
+            EXPECT_EQ(surface.DrawStyle(), kPenSolid);
+            EXPECT_EQ(surface.FillStyle(), kFillTransparent);
+        }
+    }
+}
+
+// A box far longer than the surface whose short side crosses it: the rows it
+// covers are painted, graded towards the middle row, which ends white.
+TEST_F(PrimitivesTest, AHugeThinBoxGradesItsRowsToWhite) {
+    ImageSurface image(200, 200);
+    image.Cls();
+    const Colour fill = RGBColour(200, 100, 50);
+    DrawShadedBox(image, -1e16, 90, 1e16, 110, 0, fill);
+    auto red = [&](int y) { return QColor(image.Image().pixel(100, y)).red(); };
+    EXPECT_EQ(red(80), 255);   // above the box
+    EXPECT_EQ(red(120), 255);  // below it
+    EXPECT_EQ(image.Image().pixel(100, 100) & 0xFFFFFF, QColor(255, 255, 255).rgb() & 0xFFFFFF);
+    EXPECT_LT(red(91), red(95));
+    EXPECT_LT(red(95), red(99));
+    EXPECT_LT(red(109), red(105));
+    EXPECT_EQ(image.Image().pixel(0, 95), image.Image().pixel(199, 95));
 }
 
 TEST_F(PrimitivesTest, ArrowHeads) {
