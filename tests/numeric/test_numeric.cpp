@@ -4,6 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <filesystem>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -63,18 +70,48 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStart) {
     for (auto c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.value) << c.text;
 }
 
+// A private folder for a compiled locale, removed when the test program ends.
+struct LocaleFolder {
+    std::string path;
+    ~LocaleFolder() {
+        std::error_code ignored;
+        if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+};
+
+// Runs a program with its arguments (no shell), its output discarded; true when it ends with 0.
+static bool RunQuietly(std::vector<std::string> args) {
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int started = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (started != 0) return false;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // Makes the C library use a decimal-comma locale, compiling one into a private
-// folder when the system has none installed. False when neither works.
+// folder (once per test program) when the system has none installed. False when neither works.
 static bool UseCommaLocale() {
     auto comma = [] { return std::string(std::localeconv()->decimal_point) == ","; };
     for (const char* name : {"pt_BR.UTF-8", "pt_BR.utf8", "de_DE.UTF-8", "de_DE.utf8"}) {
         if (std::setlocale(LC_NUMERIC, name) && comma()) return true;
     }
-    char folder[] = "/tmp/torqa-locale-XXXXXX";
-    if (!mkdtemp(folder)) return false;
-    const std::string command = std::string("localedef -i pt_BR -f UTF-8 ") + folder + "/pt_BR.UTF-8 >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0) return false;
-    setenv("LOCPATH", folder, 1);
+    static LocaleFolder folder;
+    if (folder.path.empty()) {
+        char made[] = "/tmp/torqa-locale-XXXXXX";
+        if (!mkdtemp(made)) return false;
+        folder.path = made;
+        if (!RunQuietly({"localedef", "-i", "pt_BR", "-f", "UTF-8", folder.path + "/pt_BR.UTF-8"})) return false;
+    }
+    setenv("LOCPATH", folder.path.c_str(), 1);
     return std::setlocale(LC_NUMERIC, "pt_BR.UTF-8") && comma();
 }
 
