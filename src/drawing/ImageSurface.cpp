@@ -117,6 +117,7 @@ ImageSurface::ImageSurface(int width, int height) : image_(NewImage(width, heigh
 
 void ImageSurface::Resize(int width, int height) {
     image_ = NewImage(width, height);
+    metrics_.reset();
     Cls();
 }
 
@@ -655,16 +656,26 @@ void ImageSurface::Polygon(const QPolygon& points) {
     p->drawPolygon(points, Qt::OddEvenFill);
 }
 
+void ImageSurface::SetFont(const CadFont& font) {
+    if (font == font_) return;
+    font_ = font;
+    qfont_.reset();
+    metrics_.reset();
+}
+
 void ImageSurface::Print(const QString& text) {
-    const QFont font = ToQFont(font_);
+    if (!qfont_) {
+        qfont_ = ToQFont(font_);
+        metrics_.emplace(*qfont_, &image_);
+    }
+    const QFontMetricsF& metrics = *metrics_;
     QPainter painter(&image_);
-    painter.setFont(font);
-    const QFontMetricsF metrics(font, &image_);
+    painter.setFont(*qfont_);
     const QStringList lines = LineBreaksAsNewLines(text).split(QLatin1Char('\n'));
     double y = currentY_;
     for (const QString& line : lines) {
-        const QRectF box(currentX_, y, metrics.horizontalAdvance(line), metrics.height());
-        if (!fontTransparent_) painter.fillRect(box, ToQColor(backColor_));
+        if (!fontTransparent_)
+            painter.fillRect(QRectF(currentX_, y, metrics.horizontalAdvance(line), metrics.height()), ToQColor(backColor_));
         painter.setPen(ToQColor(foreColor_));
         painter.drawText(QPointF(currentX_, y + metrics.ascent()), line);
         y += metrics.height();
@@ -680,12 +691,24 @@ void ImageSurface::PaintPicture(const QImage& picture, double x, double y) {
     painter.drawImage(QPoint(Pixel(x), Pixel(y)), picture);
 }
 
+void ImageTextMeasurer::SetFont(const CadFont& font) {
+    if (font == font_) return;
+    font_ = font;
+    metrics_.reset();
+    sizes_.clear();
+}
+
 QSizeF ImageTextMeasurer::Measure(const QString& caption) const {
-    const QFontMetricsF metrics(ToQFont(font_), &MeasuringDevice());
+    constexpr qsizetype kKeptSizes = 4096;  // a drawing has a few hundred captions
+    if (const auto kept = sizes_.constFind(caption); kept != sizes_.cend()) return *kept;
+    if (!metrics_) metrics_.emplace(ToQFont(font_), &MeasuringDevice());
     const QStringList lines = LineBreaksAsNewLines(caption).split(QLatin1Char('\n'));
     double width = 0;
-    for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
-    return {std::ceil(width), std::ceil(metrics.height()) * lines.size()};
+    for (const QString& line : lines) width = std::max(width, metrics_->horizontalAdvance(line));
+    const QSizeF size(std::ceil(width), std::ceil(metrics_->height()) * lines.size());
+    if (sizes_.size() >= kKeptSizes) sizes_.clear();
+    sizes_.insert(caption, size);
+    return size;
 }
 
 }  // namespace torqa::drawing

@@ -7,7 +7,11 @@
 #include "drawing/Surface.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
+
+#include <optional>
 
 #include <cstdint>
 #include <vector>
@@ -42,7 +46,7 @@ public:
     bool FontTransparent() const override { return fontTransparent_; }
     void SetFontTransparent(bool transparent) override { fontTransparent_ = transparent; }
     CadFont Font() const override { return font_; }
-    void SetFont(const CadFont& font) override { font_ = font; }
+    void SetFont(const CadFont& font) override;
     double CurrentX() const override { return currentX_; }
     double CurrentY() const override { return currentY_; }
     void SetCurrentPoint(double x, double y) override;
@@ -92,19 +96,27 @@ private:
     int drawMode_ = kDrawCopyPen;
     bool fontTransparent_ = true;
     CadFont font_;
+    // The Qt font of font_ and its metrics on this image, made when first needed.
+    std::optional<QFont> qfont_;
+    std::optional<QFontMetricsF> metrics_;
     double currentX_ = 0;
     double currentY_ = 0;
 };
 
 // The measuring label of an image surface: the drawing font at 96 dots per inch.
+// A drawing measures the same captions again and again (each text where it is
+// placed and where it is printed, and in every redraw), so the sizes measured
+// in the current font are kept.
 class ImageTextMeasurer final : public TextMeasurer {
 public:
-    void SetFont(const CadFont& font) override { font_ = font; }
+    void SetFont(const CadFont& font) override;
     CadFont Font() const override { return font_; }
     QSizeF Measure(const QString& caption) const override;
 
 private:
     CadFont font_;
+    mutable std::optional<QFontMetricsF> metrics_;
+    mutable QHash<QString, QSizeF> sizes_;
 };
 
 // The Qt font of a drawing font.
