@@ -371,8 +371,9 @@ __attribute__((target("avx2"))) int PaintRingRowAvx2(QRgb* out, int count, doubl
     int i = 0;
     for (; i + 8 <= count; i += 8) {
         const __m256 dx = _mm256_add_ps(_mm256_set1_ps(fdx0 + static_cast<float>(i)), steps);
-        const __m256 e = _mm256_sub_ps(va, _mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(dx, dx), vdy2)));
-        __m256i k = _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(e, vzero), vtop));
+        const __m256 e = _mm256_min_ps(
+            _mm256_max_ps(_mm256_sub_ps(va, _mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(dx, dx), vdy2))), vzero), vtop);
+        __m256i k = _mm256_cvttps_epi32(e);
         const __m256 fraction = _mm256_sub_ps(e, _mm256_cvtepi32_ps(k));
         const int unsure = _mm256_movemask_ps(
             _mm256_or_ps(_mm256_cmp_ps(fraction, vlow, _CMP_LT_OQ), _mm256_cmp_ps(fraction, vhigh, _CMP_GT_OQ)));
@@ -398,7 +399,9 @@ __attribute__((target("avx2"))) int PaintRingRowAvx2(QRgb* out, int count, doubl
 // squared distance from the centre is dy2, each in the colour of its ring
 // (ANDed under draw mode 9). The ring is estimated in single precision, eight
 // or four pixels at a time, and worked out exactly where the estimate lies
-// within the margin of a ring's edge.
+// within the margin of a ring's edge. Estimates beyond the last ring (inside
+// it, towards the centre) are brought back into it first: those pixels are
+// the last ring's whatever the error.
 template <bool Mask>
 void PaintRingRow(QRgb* out, int count, double dx0, double dy2, const DiscSet& discs) {
     int i = 0;
@@ -422,8 +425,8 @@ void PaintRingRow(QRgb* out, int count, double dx0, double dy2, const DiscSet& d
     alignas(16) std::int32_t ring[4];
     for (; i + 4 <= count; i += 4) {
         const __m128 dx = _mm_add_ps(_mm_set1_ps(fdx0 + static_cast<float>(i)), steps);
-        const __m128 e = _mm_sub_ps(va, _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(dx, dx), vdy2)));
-        const __m128i k = _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(e, vzero), vtop));
+        const __m128 e = _mm_min_ps(_mm_max_ps(_mm_sub_ps(va, _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(dx, dx), vdy2))), vzero), vtop);
+        const __m128i k = _mm_cvttps_epi32(e);
         const __m128 fraction = _mm_sub_ps(e, _mm_cvtepi32_ps(k));
         const int unsure = _mm_movemask_ps(_mm_or_ps(_mm_cmplt_ps(fraction, vlow), _mm_cmpgt_ps(fraction, vhigh)));
         _mm_store_si128(reinterpret_cast<__m128i*>(ring), k);
@@ -439,8 +442,8 @@ void PaintRingRow(QRgb* out, int count, double dx0, double dy2, const DiscSet& d
 #endif
     for (; i < count; ++i) {
         const float dx = fdx0 + static_cast<float>(i);
-        const float e = fa - std::sqrt(dx * dx + fdy2);
-        const int k = static_cast<int>(std::min(std::max(e, 0.0f), top));
+        const float e = std::min(std::max(fa - std::sqrt(dx * dx + fdy2), 0.0f), top);
+        const int k = static_cast<int>(e);
         const float fraction = e - static_cast<float>(k);
         put(i, fraction < margin || fraction > 1 - margin ? exact(i) : k);
     }
