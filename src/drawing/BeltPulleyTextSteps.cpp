@@ -74,15 +74,7 @@ void StatusIcon(const DrawContext& c, const std::string& code, RegionSlot slot, 
     const QImage picture =
         StatusIconPicture(c.style.DrawingStatusIcons, QString::fromStdString(StatusIconKey(c.record, code)));
     if (!picture.isNull()) c.surface.PaintPicture(picture, cx - w / 2, cy - h / 2);
-    if (!slot) return;
-    const double l = RoundHalfEven(cx - w / 2), t = RoundHalfEven(cy - h / 2), r = RoundHalfEven(cx + w / 2),
-                 b = RoundHalfEven(cy + h / 2);
-    if (!std::isfinite(l + t + r + b) || std::abs(l) + std::abs(t) + std::abs(r) + std::abs(b) > 4.0e9) {
-        *slot = QRegion();
-        return;
-    }
-    const QRect box{QPoint(static_cast<int>(l), static_cast<int>(t)), QPoint(static_cast<int>(r) - 1, static_cast<int>(b) - 1)};
-    *slot = box.isValid() ? EllipseRegionWithin(box, RegionBounds(c.surface)) : QRegion();
+    SetEllipseRegion(slot, cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2, RegionBounds(c.surface));
 }
 
 }  // namespace

@@ -194,16 +194,7 @@ void DrawBeltSections(const DrawContext& c) {
     }
     s.SetDrawStyle(kPenDot);
     s.Line(x0, y0 + hA, x0 + packWidth, y0 + hA, beltLine);
-    if (RegionSlot slot = c.regions.BeltProfileRegion) {
-        const double l = RoundHalfEven(x0), t = RoundHalfEven(y0), r = RoundHalfEven(x0 + packWidth),
-                     b = RoundHalfEven(y0 + H);
-        if (std::isfinite(l + t + r + b) && std::abs(l) + std::abs(t) + std::abs(r) + std::abs(b) < 4.0e9)
-            *slot = QRegion(QRect{QPoint(static_cast<int>(l), static_cast<int>(t)), QPoint(static_cast<int>(r) - 1, static_cast<int>(b) - 1)}
-                                .normalized()
-                                .intersected(RegionBounds(s)));
-        else
-            *slot = QRegion();
-    }
+    if (RegionSlot slot = c.regions.BeltProfileRegion) *slot = BoxRegionWithin(x0, y0, x0 + packWidth, y0 + H, RegionBounds(s));
 }
 
 void DrawBeltSideView(const DrawContext& c) {

@@ -72,6 +72,13 @@ public:
     void Polygon(const QPolygon& p) override { Do([&] { s_.Polygon(p); }); }
     void Print(const QString& t) override { Do([&] { s_.Print(t); }); }
     void PaintPicture(const QImage& p, double x, double y) override { Do([&] { s_.PaintPicture(p, x, y); }); }
+    // A pass that fails paints nothing the calls one by one would not: they follow, each on its own.
+    bool PaintRingsAtOnce(double cx, double cy, const std::vector<ShadedRing>& rings) override {
+        return Get([&] { return s_.PaintRingsAtOnce(cx, cy, rings); }, false);
+    }
+    bool PaintBoxesAtOnce(const std::vector<ShadedBoxRing>& boxes, Colour border) override {
+        return Get([&] { return s_.PaintBoxesAtOnce(boxes, border); }, false);
+    }
 
 private:
     template <class F>

@@ -62,9 +62,12 @@ void DrawEnd(const DrawContext& c) {
 }
 
 void SetCircleRegion(RegionSlot slot, double cx, double cy, double radius, const QRect& within) {
+    SetEllipseRegion(slot, cx - radius, cy - radius, cx + radius, cy + radius, within);
+}
+
+void SetEllipseRegion(RegionSlot slot, double left, double top, double right, double bottom, const QRect& within) {
     if (!slot) return;
-    const double bounds[4] = {RoundHalfEven(cx - radius), RoundHalfEven(cy - radius), RoundHalfEven(cx + radius),
-                              RoundHalfEven(cy + radius)};
+    const double bounds[4] = {RoundHalfEven(left), RoundHalfEven(top), RoundHalfEven(right), RoundHalfEven(bottom)};
     for (double b : bounds)
         if (!std::isfinite(b) || std::abs(b) > 1.0e9) {
             *slot = QRegion();

@@ -128,6 +128,9 @@ void DrawEnd(const DrawContext& c);                // step 45
 // half to even) within the bounds (RegionBounds of the surface), or an empty
 // region when its part is not drawn.
 void SetCircleRegion(RegionSlot slot, double cx, double cy, double radius, const QRect& bounds);
+// The same for the ellipse inscribed in a box (a status icon's); bounds beyond
+// 1e9 pixels give an empty region.
+void SetEllipseRegion(RegionSlot slot, double left, double top, double right, double bottom, const QRect& bounds);
 void ClearRegion(RegionSlot slot);
 
 // The point at distance r from (cx, cy) in direction t.

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace torqa::drawing {
 namespace {
@@ -172,13 +173,15 @@ void DrawShadedDisc(Surface& surface, double cx, double cy, double outerRadius, 
             most = std::ceil(std::hypot(w, h)) + 2 * kSafetyMargin + 2;
         }
         const std::int64_t count = first <= last ? static_cast<std::int64_t>(std::min(last - first, most)) + 1 : 0;
+        std::vector<ShadedRing> rings;
+        rings.reserve(static_cast<std::size_t>(count));
+        const bool light = Lighting();
         for (std::int64_t k = 0; k < count; ++k) {
             const double i = first + static_cast<double>(k);
-            const double t = 1 - i / difference;
-            const Colour gradient = GradientColour(fillColour, t);
-            surface.SetFillColor(Lighting() ? gradient : fillColour);
-            surface.Circle(cx, cy, outerRadius - i, surface.FillColor());
+            const Colour gradient = GradientColour(fillColour, 1 - i / difference);
+            rings.push_back({outerRadius - i, light ? gradient : fillColour});
         }
+        surface.FillRings(cx, cy, rings);
         surface.SetFillStyle(kFillTransparent);
         surface.Circle(cx, cy, outerRadius, borderColour);
     }
@@ -241,6 +244,8 @@ void DrawShadedBox(Surface& surface, double x1, double y1, double x2, double y2,
         // misses the surface. At most one box is painted per pixel each edge
         // moves across the surface.
         const double visits = 2 * (sw + sh) + 8 * kSafetyMargin + 8;
+        const bool light = Lighting();
+        std::vector<ShadedBoxRing> boxes;
         double i = 0;
         for (double v = 0; v < visits && i <= n; ++v) {
             double l, t, r, b;
@@ -249,12 +254,11 @@ void DrawShadedBox(Surface& surface, double x1, double y1, double x2, double y2,
             const double last = runEnd(i);
             box(last, l, t, r, b);
             const Colour gradient = GradientColour(fillColour, 1 - last / half);
-            surface.SetFillColor(Lighting() ? gradient : fillColour);
-            surface.SetDrawStyle(last == 0 ? kPenSolid : kPenInvisible);
-            surface.Box(l, t, r, b, borderColour);
+            boxes.push_back({l, t, r, b, light ? gradient : fillColour, last == 0});
             if (!(last + 1 > last)) break;  // beyond whole numbers: no further box differs
             i = last + 1;
         }
+        surface.FillBoxes(boxes, borderColour);
     }
     surface.SetDrawStyle(pen);
     surface.SetFillStyle(fillStyle);

@@ -1,6 +1,7 @@
 #include "drawing/Regions.h"
 
 #include "drawing/Surface.h"
+#include "numeric/Numeric.h"
 
 #include <QPainterPath>
 
@@ -98,6 +99,22 @@ QRegion PolygonRegionWithin(const QPolygon& polygon, const QRect& bounds) {
     QRegion region;
     if (!rects.empty()) region.setRects(rects.data(), static_cast<int>(rects.size()));
     return region;
+}
+
+QRegion BoxRegionWithin(double left, double top, double right, double bottom, const QRect& bounds) {
+    // Bounds beyond the region's reach are brought just outside it before they
+    // become ints: the part within is the same.
+    auto within = [](double v, int low, int high) {
+        return static_cast<int>(std::clamp(torqa::RoundHalfEven(v), double(low) - 1, double(high) + 2));
+    };
+    const double values[4] = {left, top, right, bottom};
+    for (double v : values)
+        if (std::isnan(v)) return {};
+    const QRect box = QRect(QPoint(within(left, bounds.left(), bounds.right()), within(top, bounds.top(), bounds.bottom())),
+                            QPoint(within(right, bounds.left(), bounds.right()) - 1,
+                                   within(bottom, bounds.top(), bounds.bottom()) - 1))
+                          .normalized();
+    return QRegion(box.intersected(bounds));
 }
 
 QRegion EllipseRegionWithin(const QRect& box, const QRect& bounds) {

@@ -24,4 +24,9 @@ QRegion PolygonRegionWithin(const QPolygon& polygon, const QRect& bounds);
 // The region of the ellipse inscribed in the box, within the bounds.
 QRegion EllipseRegionWithin(const QRect& box, const QRect& bounds);
 
+// The rectangle from (left, top) to (right, bottom), its bounds rounded half to
+// even, the right and bottom ones just outside (the corners in either order),
+// within the bounds; empty for bounds that are not numbers.
+QRegion BoxRegionWithin(double left, double top, double right, double bottom, const QRect& bounds);
+
 }  // namespace torqa::drawing

@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace torqa::drawing {
 
@@ -27,6 +28,21 @@ enum PenPattern : int { kPenSolid = 0, kPenDot = 2, kPenInvisible = 5 };
 enum FillStyle : int { kFillSolid = 0, kFillTransparent = 1 };
 // Draw modes: the mix of the pen with what is already on the surface.
 enum DrawMode : int { kDrawMaskPen = 9, kDrawCopyPen = 13 };
+
+// One ring of a shaded disc: a filled circle of this radius, outlined with the
+// solid pen in its fill colour.
+struct ShadedRing {
+    double radius;
+    Colour colour;
+};
+
+// One box of a shaded box: filled with its colour; outlined with the solid pen
+// in the border colour when it carries the border, else without outline.
+struct ShadedBoxRing {
+    double x1, y1, x2, y2;
+    Colour colour;
+    bool border;
+};
 
 // A drawing font: name, bold, italic and whole point size.
 struct CadFont {
@@ -87,6 +103,25 @@ public:
     virtual void Print(const QString& text) = 0;
     // A picture with its top-left corner at (x, y).
     virtual void PaintPicture(const QImage& picture, double x, double y) = 0;
+
+    // The rings of a shaded disc about (cx, cy), whose radii never grow,
+    // painted as one after the other: for each, the fill colour set to its
+    // colour and a circle outlined in it, under the current pen, fill style
+    // and draw mode (a shaded disc sets a solid pen and fill). A surface that
+    // can paint them in one pass does (PaintRingsAtOnce); the others get one
+    // circle call per ring.
+    void FillRings(double cx, double cy, const std::vector<ShadedRing>& rings);
+    // The boxes of a shaded box, each inside the one before, painted as one
+    // after the other: for each, the fill colour set to its colour, the pen
+    // solid when it carries the border and invisible otherwise, and a box with
+    // the border colour. In one pass where the surface can (PaintBoxesAtOnce).
+    void FillBoxes(const std::vector<ShadedBoxRing>& boxes, Colour borderColour);
+
+    // One pass over the pixels for FillRings and FillBoxes, leaving the surface
+    // as the calls one by one would (fill colour, pen, current point); false
+    // when this surface paints them call by call.
+    virtual bool PaintRingsAtOnce(double cx, double cy, const std::vector<ShadedRing>& rings);
+    virtual bool PaintBoxesAtOnce(const std::vector<ShadedBoxRing>& boxes, Colour borderColour);
 };
 
 // The hidden measuring label: the size a caption takes in the drawing font.

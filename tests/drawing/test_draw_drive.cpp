@@ -390,6 +390,24 @@ TEST_F(DrawDriveTest, BeltSectionsOfAnySizeEndPromptly) {
     }
 }
 
+// A belt pack reaching beyond any int from the left edge: its region is the
+// part of the pack on the surface (its right bound is brought to the surface
+// before it becomes an int).
+TEST_F(DrawDriveTest, BeltProfileRegionOfAPackBeyondAnyInt) {
+    record.Inclination = 0;  // the pack starts at the left edge
+    record.BeltCount = 1;
+    Draw(AllSlots());
+    record.BeltTopWidth = 2.15e9 / L().DrawingScale;  // a pack 2.15e9 pixels wide
+    Draw(AllSlots());
+    const QRect bounds(-2, -2, 804, 604);
+    const QRegion& region = held[kProfile];
+    EXPECT_TRUE(bounds.contains(region.boundingRect()));
+    const int y = region.boundingRect().top();
+    EXPECT_FALSE(region.contains(QPoint(1, y)));
+    EXPECT_TRUE(region.contains(QPoint(2, y)));
+    EXPECT_TRUE(region.contains(QPoint(801, y)));
+}
+
 TEST_F(DrawDriveTest, BeltOfNoWidthStillGivesItsDatumLineAndRegion) {
     record.BeltTopWidth = 0;
     Draw(AllSlots());
