@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -40,6 +41,12 @@ QString MakeTempFileName() {
         throw FileError(FileError::kPathFileAccess,
                         Translate(QStringLiteral("msg"), 74036).arg(QDir::toNativeSeparators(QDir::tempPath())));
     return name;
+}
+
+QString UserDocumentsFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+    return QDir::homePath();
 }
 
 int FileErrorNumber(QFileDevice::FileError kind, int systemError, bool reading) {

@@ -70,6 +70,11 @@ std::optional<FileError> WriteWholeFile(const QString& path, const QByteArray& b
 // Throws FileError when no file can be created.
 QString MakeTempFileName();
 
+// Where a file the user has not placed yet goes (a new project's Save As, the
+// PDF printer's output): the user's documents folder when it exists, else the
+// home folder (a new account may have no documents folder yet).
+QString UserDocumentsFolder();
+
 // The compact text of a number: an optional "-", an integer mantissa of 1 to 15
 // digits not ending in 0, "E", "+" or "-" and the exponent; "0" for zero. The
 // value is rounded to 15 significant digits first: 25.4 gives "254E-1", 1440

@@ -1,10 +1,10 @@
 #include "printing/DesktopPrinters.h"
 
+#include "core/FileServices.h"
 #include "gui/TextSource.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -12,7 +12,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QStandardPaths>
 
 #include <cmath>
 #include <optional>
@@ -70,10 +69,7 @@ bool SetPaper(QPrinter& p, double widthTwips, double heightTwips) {
 }  // namespace
 
 QString DefaultPdfOutput() {
-    // A new account may have no documents folder yet: the file then goes to the home folder.
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString folder = !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
-    return QDir(folder).filePath(QStringLiteral("Torqa.pdf"));
+    return QDir(core::UserDocumentsFolder()).filePath(QStringLiteral("Torqa.pdf"));
 }
 
 int PaperCodeOf(const QPageSize& size) {

@@ -1,5 +1,6 @@
 #include "project/FileCommands.h"
 
+#include "core/FileServices.h"
 #include "core/Language.h"
 #include "core/Settings.h"
 #include "core/SystemFacts.h"
@@ -12,7 +13,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace torqa::project {
 
@@ -64,14 +64,6 @@ bool SameFolder(const QString& a, const QString& b) {
     const QString ca = QFileInfo(a).canonicalFilePath(), cb = QFileInfo(b).canonicalFilePath();
     if (!ca.isEmpty() && !cb.isEmpty()) return ca == cb;
     return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
-}
-
-// Where a project that has no file yet is first saved: the user's documents
-// folder, else the home folder.
-QString NewProjectFolder() {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
-    return QDir::homePath();
 }
 
 void ShowMissingRecentFile(const QString& entry) {
@@ -146,7 +138,7 @@ bool ShowSaveProjectAsDialog() {
     // the program and its sample, seldom the user's to write): it starts among the
     // user's documents.
     if (Document().ProjectPath.isEmpty() && SameFolder(request.folder, core::ProgramFolder()))
-        request.folder = NewProjectFolder();
+        request.folder = core::UserDocumentsFolder();
     const auto chosen = platform::CurrentFileDialogs().SaveFile(request);
     if (!chosen || chosen->isEmpty()) return false;
     const QString path = AbsoluteProjectPath(*chosen);

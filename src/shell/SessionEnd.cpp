@@ -39,6 +39,9 @@ void OnEndSignal(int) {
     (void)::write(gSignalPair[0], &byte, 1);
 }
 
+// A quit request or an end signal: EndProgram with the exit the handler was installed with.
+void EndFromOutside() { EndProgram(gExit ? gExit : std::function<void()>(&ExitEventLoops)); }
+
 // Every quit request of the application (the end of the desktop session sends
 // one, so does closing the last window) ends the program the same way, instead
 // of asking each window to close, which a window may refuse.
@@ -46,7 +49,7 @@ class QuitRequestFilter final : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Quit || watched != QCoreApplication::instance()) return false;
-        EndProgram(gExit ? gExit : std::function<void()>(&ExitEventLoops));
+        EndFromOutside();
         return true;
     }
 };
@@ -117,7 +120,7 @@ void InstallTerminationHandler(std::function<void()> exit) {
     QObject::connect(gNotifier, &QSocketNotifier::activated, gNotifier, [] {
         char byte;
         (void)::read(gSignalPair[1], &byte, 1);
-        EndProgram(gExit ? gExit : std::function<void()>(&ExitEventLoops));
+        EndFromOutside();
     });
     struct sigaction action {};
     action.sa_handler = OnEndSignal;
