@@ -42,7 +42,12 @@ void PaiReportHost::AtualizarStatus() { pai_.AtualizarStatus(); }
 void PaiReportHost::AjustarJanela() { pai_.AjustarJanela(); }
 void PaiReportHost::GoToItem(int n) { shell::Services().GoToItem(n); }
 bool PaiReportHost::MainWindowEnabled() { return pai_.isEnabled(); }
-void PaiReportHost::SetMainWindowEnabled(bool enabled) { pai_.setEnabled(enabled); }
+void PaiReportHost::SetMainWindowEnabled(bool enabled) {
+    if (enabled)
+        pai_.EnableAfterWork();
+    else
+        pai_.DisableForWork();
+}
 void PaiReportHost::SetBusyPointer(bool busy) {
     if (busy)
         QApplication::setOverrideCursor(Qt::WaitCursor);

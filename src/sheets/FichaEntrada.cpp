@@ -7,6 +7,7 @@
 #include "gui/TextSource.h"
 #include "gui/TranslateForm.h"
 #include "gui/WindowServices.h"
+#include "gui/WorkDisabler.h"
 #include "platform/Beeper.h"
 #include "project/ProjectDocument.h"
 #include "project/ProjectMessages.h"
@@ -1159,11 +1160,13 @@ void FichaEntrada::Accept() {
         }
     }
     validatingValue_ = false;
-    // 3-5. Store with the sheet disabled.
-    setEnabled(false);
+    // 3-5. Store with the sheet disabled; after a failed store the sheet stays
+    // open with the focus where it was.
+    gui::WorkDisabler storing(*this);
+    storing.Disable();
     entryAccepted_ = StoreDriveItem(*this, adding_);
     if (!entryAccepted_) {
-        setEnabled(true);
+        storing.Enable();
         return;
     }
     DriveSheetTab() = SelectedTab();

@@ -61,7 +61,8 @@ const int kPageKeyCodes[4] = {36, 33, 34, 35};
 
 }  // namespace
 
-Pai::Pai() {
+// After long work the keyboard goes back to the widget that held it, or else to the page shown.
+Pai::Pai() : disabler_(*this, [this]() -> QWidget* { return active_; }) {
     setObjectName(QStringLiteral("Pai"));
     setProperty("tag", QStringLiteral("10"));
     setWindowTitle(QString::fromUtf8(kApplicationTitle));
@@ -641,11 +642,13 @@ void Pai::ShowReportPage(int index) {
 bool Pai::ActivePageIsCover() const { return !active_ || active_->Index() == kCapa; }
 
 void Pai::SetBusy(bool busy) {
-    setEnabled(!busy);
-    if (busy)
+    if (busy) {
+        DisableForWork();
         QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
+    } else {
         QApplication::restoreOverrideCursor();
+        EnableAfterWork();
+    }
 }
 
 void Pai::ShowDriveSheet() { Services().ShowDriveSheetWindow(this); }
@@ -949,9 +952,9 @@ void Pai::Unload() {
 void Pai::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (!loaded_ || fitting_ || !Services().Settings().MainWindowAutoFit) return;
-    setEnabled(false);
+    DisableForWork();
     AjustarJanela();
-    setEnabled(true);
+    EnableAfterWork();
 }
 
 void Pai::DisplayChanged() {

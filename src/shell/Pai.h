@@ -4,6 +4,7 @@
 // menus, toolbars and size in step with the project and the active page, and
 // is the program's implementation of the main-window seam.
 
+#include "gui/WorkDisabler.h"
 #include "platform/AppShell.h"
 #include "shell/ShellModel.h"
 
@@ -50,6 +51,11 @@ public:
     // --- public operations of the main window --------------------------------------
     void AjustarJanela();
     void AtualizarStatus();
+    // The window disabled for long work (opening, saving, drawing a page, fitting)
+    // and enabled again; nested work enables it once, when the outermost ends, and
+    // the keyboard focus goes back where it was (or to the active page).
+    void DisableForWork() { disabler_.Disable(); }
+    void EnableAfterWork() { disabler_.Enable(); }
     // A display or setting change: screen metrics read again, logo chosen again, window fitted.
     void DisplayChanged();
     // Brings report page 1..5 to the front; the page already shown does nothing.
@@ -164,6 +170,7 @@ private:
     bool refreshPending_ = false;
     bool unloaded_ = false;
     bool loaded_ = false;
+    gui::WorkDisabler disabler_;
 };
 
 }  // namespace torqa::shell

@@ -7,7 +7,9 @@
 #include "core/EngineBindings.h"
 #include "core/Language.h"
 #include "core/SystemFacts.h"
+#include "options/OptionsWindow.h"
 #include "platform/testing/Fakes.h"
+#include "platform/testing/PrinterFakes.h"
 #include "project/FileCommands.h"
 #include "project/ProjectDocument.h"
 #include "project/WorkingItemSource.h"
@@ -25,9 +27,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace torqa;
 
@@ -392,6 +396,175 @@ TEST_F(ProgramPages, AProjectWhoseItemCannotBeComputedDoesNotShowThePreviousProj
     ASSERT_EQ(project::Document().CurrentItemNumber, 1);
     ExpectNoDrawing(page, shell::kDrive);
     EXPECT_TRUE(pai->HasCalculationFailure());
+    pai->Unload();
+}
+
+}  // namespace
+
+namespace {
+
+// Answers the next modal window as a user would once it shows: `answer` acts on
+// it, again every few moments while it stays open (a window may take its keys
+// only once it has settled). A window of another kind is closed unanswered and
+// named.
+class ModalAnswer {
+public:
+    ModalAnswer(const char* objectName, std::function<void(QWidget*)> answer) : name_(QString::fromUtf8(objectName)) {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this, answer] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible()) return;
+            if (modal->objectName() != name_) {
+                unexpected = modal->objectName();
+                modal->close();
+                return;
+            }
+            answered = true;
+            answer(modal);
+        });
+        timer_.start();
+    }
+    bool answered = false;
+    QString unexpected;
+
+private:
+    QString name_;
+    QTimer timer_;
+};
+
+void ClickButton(QWidget* window, const char* name) {
+    auto* button = window->findChild<QPushButton*>(QString::fromUtf8(name));
+    ASSERT_TRUE(button) << name;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// A key pressed where the user presses it: into the main window, which gives it
+// to whatever holds the keyboard there.
+void PressKey(shell::Pai& pai, Qt::Key key) { QTest::keyClick(pai.windowHandle(), key); }
+
+const char* KeyName(Qt::Key key) {
+    switch (key) {
+    case Qt::Key_PageDown: return "Page Down";
+    case Qt::Key_PageUp: return "Page Up";
+    case Qt::Key_End: return "End";
+    default: return "Home";
+    }
+}
+
+// The four page keys in a row, from the first item, without any click: each
+// moves to its item on the page shown.
+void ExpectThePageKeysMoveThroughTheItems(shell::Pai& pai) {
+    const int count = project::Document().ItemCount;
+    ASSERT_EQ(project::Document().CurrentItemNumber, 1);
+    const struct {
+        Qt::Key key;
+        int item;
+    } steps[] = {{Qt::Key_PageDown, 2}, {Qt::Key_End, count}, {Qt::Key_PageUp, count - 1}, {Qt::Key_Home, 1}};
+    for (const auto& step : steps) {
+        PressKey(pai, step.key);
+        EXPECT_EQ(project::Document().CurrentItemNumber, step.item) << KeyName(step.key);
+    }
+    EXPECT_TRUE(pai.isEnabled());
+}
+
+// The page keys work on every item page, every time, whatever ran before them:
+// the drawing of a page, opening a project, a new one, the sheets, the options,
+// the selector and the preview closed, the window resized or fitted to its page.
+// Each of them disables the main window for a while (or opens a window over it)
+// and must leave the keyboard where it was.
+TEST_F(ProgramPages, ThePageKeysMoveThroughTheItemsOnEveryItemPageWhateverRanBefore) {
+    Program services;
+    torqa::testing::ScriptedFileDialogs dialogs;
+    torqa::testing::ScriptedMessages messages;  // the save questions take their default answer
+    torqa::testing::FakePrinterSystem printers;
+    options::InstallOptionsWindow();
+    selector::InstallSelectorWindow();
+    QTemporaryDir work;
+    const QString path = work.filePath(QStringLiteral("Keys.tqa"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TORQA_BIN_DIR "/Kelvo Torqa Sample.tqa"), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    auto pai = shell::RunStartup(path, {false, {}, {}});
+    ASSERT_TRUE(pai);
+    pai->show();
+    pai->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pai.get()));
+    ASSERT_EQ(project::Document().ItemCount, 3);
+
+    auto trigger = [&pai](const char* action) {
+        QAction* a = pai->Action(QString::fromUtf8(action));
+        ASSERT_TRUE(a) << action;
+        ASSERT_TRUE(a->isEnabled()) << action;
+        a->trigger();
+    };
+    // Runs `action`, which opens the modal window `window`, answered by `answer`.
+    auto throughWindow = [&](const char* action, const char* window, std::function<void(QWidget*)> answer) {
+        ModalAnswer modal(window, std::move(answer));
+        trigger(action);
+        EXPECT_TRUE(modal.answered) << window;
+        EXPECT_TRUE(modal.unexpected.isEmpty()) << modal.unexpected.toStdString();
+    };
+    auto press = [](Qt::Key key) {
+        return [key](QWidget* w) { QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, key); };
+    };
+    auto click = [](const char* button) { return [button](QWidget* w) { ClickButton(w, button); }; };
+
+    const struct {
+        const char* what;
+        std::function<void()> run;
+    } before[] = {
+        {"the page shown", [] {}},
+        {"File > Open",
+         [&] {
+             dialogs.openAnswers.push_back(path);
+             trigger("MenuArquivoAbrir");
+         }},
+        {"File > New with its sheet cancelled, then the recent file",
+         [&] {
+             throughWindow("MenuArquivoNovo", "FichaProjeto", click("CommandCancelar"));
+             EXPECT_EQ(project::Document().ItemCount, 0);
+             trigger("MenuArquivoHistórico1");
+         }},
+        {"the next and the first item from the menu",
+         [&] {
+             trigger("MenuExibirPágina3");
+             trigger("MenuExibirPágina1");
+         }},
+        {"the project sheet confirmed", [&] { throughWindow("MenuEditarProjeto", "FichaProjeto", click("CommandOK")); }},
+        {"the drive data sheet confirmed",
+         [&] { throughWindow("MenuItemSelecionarDados", "FichaEntrada", click("CommandOK")); }},
+        {"the drive data sheet cancelled",
+         [&] { throughWindow("MenuItemSelecionarDados", "FichaEntrada", click("CommandCancelar")); }},
+        {"the options applied", [&] { throughWindow("MenuExibirOpções", "Opções", click("CommandOK")); }},
+        {"the selector accepted", [&] { throughWindow("MenuItemSelecionarModelo", "CAD", press(Qt::Key_Return)); }},
+        {"the selector cancelled", [&] { throughWindow("MenuItemSelecionarModelo", "CAD", press(Qt::Key_Escape)); }},
+        {"the preview closed",
+         [&] { throughWindow("MenuArquivoVisualizarImpressão", "Visualizar", press(Qt::Key_Escape)); }},
+        {"the window resized",
+         [&] {
+             pai->resize(pai->width() - 60, pai->height() - 40);
+             QApplication::processEvents();
+         }},
+        {"the window fitted to its page",
+         [&] {
+             core::AppSettings().MainWindowAutoFit = false;
+             pai->resize(pai->width() - 60, pai->height() - 40);
+             QApplication::processEvents();
+             trigger("MenuExibirJanela");
+             core::AppSettings().MainWindowAutoFit = true;
+         }},
+    };
+    for (int page : {shell::kDados, shell::kDrive, shell::kPolias, shell::kMontagem}) {
+        SCOPED_TRACE(page);
+        trigger(QStringLiteral("MenuExibirRelatório%1").arg(page).toUtf8().constData());
+        ASSERT_EQ(pai->ActivePageIndex(), page);
+        for (const auto& b : before) {
+            SCOPED_TRACE(b.what);
+            b.run();
+            ASSERT_EQ(pai->ActivePageIndex(), page);
+            ExpectThePageKeysMoveThroughTheItems(*pai);
+        }
+    }
+    project::Document().ProjectModified = false;
     pai->Unload();
 }
 
