@@ -4,6 +4,7 @@
 #include "gui/IconRegistry.h"
 #include "gui/TextSource.h"
 #include "gui/KeyPreview.h"
+#include "gui/TabPages.h"
 #include "gui/TranslateForm.h"
 #include "gui/WindowServices.h"
 #include "numeric/Numeric.h"
@@ -856,8 +857,10 @@ QLabel* OptionsWindow::LabelCadCor(int index) const {
 }
 
 void OptionsWindow::TabClick() {
-    const int tab = SelectedTab();
-    for (int t = 0; t < kTabCount; ++t) pages_[t]->setVisible(kPageIndexes[t] / 10 == tab);
+    std::vector<gui::TabPage> pages;
+    for (int t = 0; t < kTabCount; ++t) pages.push_back({pages_[t], kPageIndexes[t] / 10});
+    gui::ShowTabPages(pages, SelectedTab(), tabStrip_->tabBar(), [this] { return SelectedTab(); },
+                      [this](int tab) { SelectTab(tab); });
 }
 
 void OptionsWindow::SliderUpdate(int q) {

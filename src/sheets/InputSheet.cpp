@@ -3,6 +3,7 @@
 #include "core/Settings.h"
 #include "gui/IconRegistry.h"
 #include "gui/KeyPreview.h"
+#include "gui/TabPages.h"
 #include "gui/WindowServices.h"
 
 #include <QAction>
@@ -115,8 +116,10 @@ void InputSheet::SelectTab(int tab) {
 }
 
 void InputSheet::ShowPages() {
-    const int tab = SelectedTab();
-    for (const auto& [index, page] : pages_) page->setVisible(TabOfPage(index) == tab);
+    std::vector<gui::TabPage> pages;
+    for (const auto& [index, page] : pages_) pages.push_back({page, TabOfPage(index)});
+    gui::ShowTabPages(pages, SelectedTab(), tabStrip_->tabBar(), [this] { return SelectedTab(); },
+                      [this](int tab) { SelectTab(tab); });
 }
 
 void InputSheet::CreateButtons(int toolbarLeft, int okLeft, int cancelLeft, int top) {

@@ -257,6 +257,31 @@ TEST_F(OptionsWindowTest, LeavingAnEmptyCountBeepsKeepsTheFocusAndRestoresTheCou
     EXPECT_EQ(core::AppSettings().FileCount, 8);
 }
 
+// A tab clicked while the count box holds what its check refuses: the box keeps
+// the focus, its tab stays in front and only its page shows.
+TEST_F(OptionsWindowTest, ATabClickThatTheCountBoxRefusesLeavesOnlyItsPageShowing) {
+    auto w = Open();
+    QLineEdit* box = w->TextHistorico();
+    FocusBox(box);
+    box->clear();
+    QTabBar* bar = w->TabStrip()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    QApplication::processEvents();
+    EXPECT_EQ(beeper.beeps.size(), 1u);
+    EXPECT_EQ(w->SelectedTab(), 1);
+    for (int page : {11, 21, 31, 41}) EXPECT_EQ(w->Page(page)->isVisible(), page == 11) << page;
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(box->text(), QStringLiteral("5"));
+
+    // With the count restored the same click shows the units tab.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    QApplication::processEvents();
+    EXPECT_EQ(w->SelectedTab(), 2);
+    for (int page : {11, 21, 31, 41}) EXPECT_EQ(w->Page(page)->isVisible(), page == 21) << page;
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_TRUE(w->Page(21)->isAncestorOf(QApplication::focusWidget()));
+}
+
 TEST_F(OptionsWindowTest, CancelNeverValidatesTheFieldBeingEdited) {
     for (const bool byKey : {false, true}) {
         SCOPED_TRACE(byKey ? "Escape" : "Cancel button");

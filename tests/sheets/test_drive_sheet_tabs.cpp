@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
 
@@ -250,6 +252,68 @@ TEST_F(DriveTabsTest, EachFailedLeaveIsCheckedOnce) {
         EXPECT_EQ(PlainBeeps(), c.beeps) << c.name;
         EXPECT_EQ(shown.size(), c.messages) << c.name;
         EXPECT_TRUE(shaft->hasFocus()) << c.name;
+    }
+}
+
+// Another tab chosen while a field holds what its check refuses: the check runs
+// before any page changes, and the field's tab stays in front with the focus in
+// the field and only its page showing; a field that passes lets the tab change.
+TEST_F(DriveTabsTest, ATabChangeThatAFieldRefusesLeavesOnlyTheFieldsPageShowing) {
+    enum class Way { Click, CtrlTab };
+    struct Case {
+        const char* name;
+        int fieldTab;       // 2: the power field, 3: the hours spinner
+        const char* typed;
+        int toTab;
+        Way way;
+        int beeps;
+        size_t messages;
+        bool refused;
+        bool correctedPasses;  // the corrected text (a limit) passes the next check; "0" does not
+    };
+    const Case cases[] = {
+        {"letters in the power field, a click on the conditions tab", 2, "abc", 3, Way::Click, 1, 0, true, false},
+        {"5000 kW, a click on the conditions tab", 2, "5000", 3, Way::Click, 0, 1, true, true},
+        {"5000 kW, a click on the belts tab", 2, "5000", 1, Way::Click, 0, 1, true, true},
+        {"letters in the power field, Ctrl+Tab", 2, "abc", 3, Way::CtrlTab, 1, 0, true, false},
+        {"99 hours a day, a click on the belts tab", 3, "99", 1, Way::Click, 1, 0, true, true},
+        {"a power in range, a click on the conditions tab", 2, "7.5", 3, Way::Click, 0, 0, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FichaEntrada s;
+        s.show();
+        QApplication::setActiveWindow(&s);
+        FillNumbers(s);
+        s.SelectTab(c.fieldTab);
+        QLineEdit* field = c.fieldTab == 2 ? s.TextBox(T::Power) : s.SpinnerBox(2)->Edit();
+        field->setFocus(Qt::MouseFocusReason);
+        field->setText(QString::fromLatin1(c.typed));
+        beeper.beeps.clear();
+        shown.clear();
+        QTabBar* bar = s.TabStrip()->tabBar();
+        if (c.way == Way::Click)
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(c.toTab - 1).center());
+        else
+            QTest::keyClick(field, Qt::Key_Tab, Qt::ControlModifier);
+        const int shownTab = c.refused ? c.fieldTab : c.toTab;
+        EXPECT_EQ(s.SelectedTab(), shownTab);
+        for (int tab = 1; tab <= 3; ++tab) EXPECT_EQ(s.Page(tab)->isVisible(), tab == shownTab) << "page " << tab;
+        EXPECT_EQ(PlainBeeps(), c.beeps);
+        EXPECT_EQ(shown.size(), c.messages);
+        QWidget* focus = QApplication::focusWidget();
+        if (c.refused) {
+            EXPECT_EQ(focus, field);
+            EXPECT_NE(field->text(), QString::fromLatin1(c.typed)) << "the check corrected it";
+        } else {
+            ASSERT_TRUE(focus);
+            EXPECT_TRUE(s.Page(c.toTab)->isAncestorOf(focus)) << "the focus goes to the tab shown";
+        }
+        // With the field corrected to a limit, the same change goes through.
+        if (!c.refused || !c.correctedPasses) continue;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(c.toTab - 1).center());
+        EXPECT_EQ(s.SelectedTab(), c.toTab);
+        for (int tab = 1; tab <= 3; ++tab) EXPECT_EQ(s.Page(tab)->isVisible(), tab == c.toTab) << "page " << tab;
     }
 }
 
