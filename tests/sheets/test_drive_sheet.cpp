@@ -403,17 +403,23 @@ TEST_F(DriveSheetTest, AFailedStoreLeavesTheRowAsItWasAndTheSheetOpen) {
     EXPECT_EQ(Row(1), before);
     EXPECT_EQ(project::Document().ItemCount, 1);
 
-    // Through OK, with the table gone: the sheet stays open and enabled, nothing is marked.
+    // Through OK, with the table gone: the sheet stays open and enabled with the
+    // focus where it was, and nothing is marked.
     project::Document().ProjectModified = false;
     project::Document().AddingItem = true;
     FichaEntrada s;
     s.show();
+    QApplication::setActiveWindow(&s);
     FillNumbers(s);
+    s.HistoryBox(1)->setFocus(Qt::MouseFocusReason);
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_TRUE(focused);
     project::CloseWorkingDatabase();
     s.OkButton()->click();
     EXPECT_FALSE(s.EntryAccepted());
     EXPECT_TRUE(s.isVisible());
     EXPECT_TRUE(s.isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), focused);
     EXPECT_FALSE(project::Document().ProjectModified);
     ASSERT_TRUE(project::OpenWorkingDatabase(QStringLiteral(TORQA_BIN_DIR), QString()));
 }
