@@ -17,6 +17,7 @@
 #include "sheets/SheetMessages.h"
 #include "sheets/SheetState.h"
 #include "sheets/SpinnerField.h"
+#include "sheets/TypingLimit.h"
 #include "sheets/motor/FichaMotor.h"
 
 #include <QAction>
@@ -86,16 +87,12 @@ gui::ImageList ListOf(int size) {
 // A belt norm as its list shows it: "ISO 4184 - Classical".
 QString NormText(const NormEntry& e) { return QString::fromLatin1(e.designation) + QStringLiteral(" - ") + Lst(e.familyText); }
 
-// What a user may type into a number field.
+// What a user may type into a number field. A text the program gives (a stored
+// value, the motor sheet's value, the check's rewritten number) is shown whole
+// (ShowWhole): a text cut to it would show, check and store another number.
 constexpr int kNumberLength = 12;
-
-// Puts a text that the program gives (a stored value, the motor sheet's value,
-// the check's rewritten number) into a number field whole: the field's limit
-// is for typing, and a text cut to it would show, check and store another number.
-void ShowWhole(QLineEdit* field, const QString& text) {
-    field->setMaxLength(std::max(kNumberLength, static_cast<int>(text.size())));
-    field->setText(text);
-}
+// What a user may type into the catalogue model box.
+constexpr int kMotorModelLength = 50;
 
 // The quantities and field pictures of the five number fields.
 constexpr core::Quantity kNumberQuantity[5] = {core::kQuantityPower, core::kQuantitySpeed, core::kQuantityLength,
@@ -342,11 +339,7 @@ void FichaEntrada::Build() {
         QLabel* l = label(f, labelName, caption, tag, kFieldLeft, rowTop(row, kMachineRowStep));
         auto* e = new QLineEdit(f);
         e->setObjectName(QStringLiteral("TextDado_%1").arg(index));
-        e->setMaxLength(kNumberLength);
-        // A long text shown whole gives way to the typing limit once it fits it again.
-        connect(e, &QLineEdit::textChanged, e, [e](const QString& text) {
-            if (text.size() <= kNumberLength) e->setMaxLength(kNumberLength);
-        });
+        SetTypingLimit(e, kNumberLength);
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Place(e, kFieldLeft, rowTop(row, kMachineRowStep) + 240, 1800, 315);
         e->installEventFilter(this);
@@ -375,7 +368,7 @@ void FichaEntrada::Build() {
     QLabel* lMotorModel = label(fMotor, "LabelH_3", "Característica&s", "412102", kFieldLeft, rowTop(2, kMachineRowStep));
     textMotorModel_ = new QLineEdit(fMotor);
     textMotorModel_->setObjectName(QStringLiteral("TextMotorModelo"));
-    textMotorModel_->setMaxLength(50);
+    SetTypingLimit(textMotorModel_, kMotorModelLength);
     Place(textMotorModel_, kFieldLeft, rowTop(2, kMachineRowStep) + 240, 3600, 315);
     textMotorModel_->installEventFilter(this);
     toolbarMotorBank_ = new QToolBar(fMotor);
@@ -796,7 +789,7 @@ void FichaEntrada::SetText(Text t, const QString& text) {
         case T::MotorFeatures: HistoryBox(3)->SetText(text); return;
         case T::EquipApplication: HistoryBox(4)->SetText(text); return;
         case T::EquipTypeText: HistoryBox(5)->SetText(text); return;
-        case T::MotorModel: textMotorModel_->setText(text.left(textMotorModel_->maxLength())); return;
+        case T::MotorModel: ShowWhole(textMotorModel_, text); return;
         default: ShowWhole(TextBox(t), text);
     }
 }
@@ -898,7 +891,7 @@ QStringList FichaEntrada::MotorKeyStandardEntries() const {
 }
 
 void FichaEntrada::SetMotorModelText(const QString& text) {
-    textMotorModel_->setText(text);
+    ShowWhole(textMotorModel_, text);
     textMotorModel_->home(false);  // the box shows the start of the text, where the institution is
 }
 void FichaEntrada::SetMotorPowerText(const QString& text) { ShowWhole(numbers_[0], text); }

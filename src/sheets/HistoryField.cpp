@@ -6,6 +6,7 @@
 #include "platform/Beeper.h"
 #include "platform/MessageService.h"
 #include "sheets/SheetMessages.h"
+#include "sheets/TypingLimit.h"
 
 #include <QAction>
 #include <QCollator>
@@ -46,16 +47,28 @@ HistoryCombo::HistoryCombo(QWidget* parent) : QComboBox(parent) {
     setProperty("tag", QStringLiteral("100"));  // filled from the history list, never from the language file
     lineEdit()->installEventFilter(this);
     connect(this, &QComboBox::editTextChanged, this, &HistoryCombo::TextChanged);
+    // Texts set while the combo's signals are blocked (the list commands clear
+    // the field) give the typing limit back too once they fit it.
+    connect(lineEdit(), &QLineEdit::textChanged, this,
+            [this](const QString& text) { limit_ = LimitInEffect(maxLength_, limit_, text.size(), false); });
 }
 
-void HistoryCombo::SetText(const QString& text) { setEditText(text); }
+void HistoryCombo::SetMaxLength(int n) {
+    maxLength_ = n;
+    limit_ = LimitInEffect(n, limit_, currentText().size(), true);
+}
+
+void HistoryCombo::SetText(const QString& text) {
+    limit_ = LimitInEffect(maxLength_, limit_, core::StripControlCharacters(text).size(), true);
+    setEditText(text);
+}
 
 bool HistoryCombo::RefusesKey(const QKeyEvent* key) const {
     const QString typed = key->text();
     // Printable characters typed into a full field without a selection are dropped.
     const bool printable = !typed.isEmpty() && typed.at(0).unicode() >= 32 && typed.at(0) != QChar(127);
     const bool shortcut = key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
-    return printable && !shortcut && !lineEdit()->hasSelectedText() && lineEdit()->text().size() >= maxLength_;
+    return printable && !shortcut && !lineEdit()->hasSelectedText() && lineEdit()->text().size() >= limit_;
 }
 
 // Keys typed into the combo reach its line edit without passing its filters,
@@ -85,9 +98,12 @@ bool HistoryCombo::eventFilter(QObject* watched, QEvent* event) {
 void HistoryCombo::TextChanged(const QString& text) {
     if (adjusting_) return;
     QString fixed = core::StripControlCharacters(text);
+    // A remembered entry picked from the drop-down is the program's text, kept whole.
+    const bool entry = currentIndex() >= 0 && itemText(currentIndex()) == text;
+    limit_ = LimitInEffect(maxLength_, limit_, fixed.size(), entry);
     bool beep = false;
-    if (fixed.size() > maxLength_) {
-        fixed.truncate(maxLength_);
+    if (fixed.size() > limit_) {
+        fixed.truncate(limit_);
         beep = true;
     }
     if (fixed != text) {
@@ -102,7 +118,7 @@ void HistoryCombo::TextChanged(const QString& text) {
 
 void HistoryCombo::Validate() {
     const QString text = currentText();
-    const QString fixed = text.trimmed().left(maxLength_).trimmed();
+    const QString fixed = text.trimmed().left(limit_).trimmed();
     if (fixed != text) setEditText(fixed);
 }
 

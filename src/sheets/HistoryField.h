@@ -4,9 +4,13 @@
 // order, and beside it a small toolbar with one drop-down button holding the
 // commands add, delete, clear and help.
 //
-// The combo keeps a maximum length of its own: a character typed beyond it is
-// dropped with a beep, a longer pasted text is cut with a beep, and leaving the
-// field trims it. Control characters never enter the text.
+// The combo keeps a maximum length of its own for what the user types: a
+// character typed beyond it is dropped with a beep, a longer pasted text is cut
+// with a beep, and leaving the field trims it. A text the program puts there (a
+// stored value, a remembered entry picked from the drop-down) is kept whole and
+// bounds the field by its own length until the user's editing brings the text
+// within the maximum length (sheets/TypingLimit.h). Control characters never
+// enter the text.
 //
 // The commands act at once on the process-wide list (a reference into the
 // settings record). While the sheet is disabled (its OK is running) the add
@@ -35,13 +39,15 @@ class HistoryCombo final : public QComboBox {
     Q_OBJECT
 public:
     explicit HistoryCombo(QWidget* parent);
-    void SetMaxLength(int n) { maxLength_ = n; }
+    void SetMaxLength(int n);
+    // The typing limit.
     int MaxLength() const { return maxLength_; }
     // The text as the field shows it.
     QString Text() const { return currentText(); }
-    // Sets the text; it passes through the length rule as typed text does.
+    // Sets a text of the program's, kept whole however long it is (without
+    // control characters).
     void SetText(const QString& text);
-    // The rule of leaving the field: trimmed, cut to the length, trimmed again.
+    // The rule of leaving the field: trimmed, cut to the limit in effect, trimmed again.
     void Validate();
     // Adds an entry where it belongs alphabetically (the toolkit's collation).
     void InsertSorted(const QString& text);
@@ -58,6 +64,7 @@ private:
     bool RefusesKey(const QKeyEvent* event) const;
     void TextChanged(const QString& text);
     int maxLength_ = 32767;
+    int limit_ = 32767;  // the limit in effect: the typing limit, or the length of a longer program text
     bool adjusting_ = false;
 };
 

@@ -1,30 +1,54 @@
 #include "sheets/MultiLineBox.h"
 
+#include "sheets/TypingLimit.h"
+
 #include <QPushButton>
 #include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
 
 namespace torqa::sheets {
 
 MultiLineBox::MultiLineBox(QWidget* parent, QPushButton* defaultButton, int maxLength)
-    : QPlainTextEdit(parent), defaultButton_(defaultButton), maxLength_(maxLength) {
+    : QPlainTextEdit(parent), defaultButton_(defaultButton), maxLength_(maxLength), limit_(maxLength) {
     setTabChangesFocus(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // The document tells where a change inserted its text before the box tells that its text changed.
+    connect(document(), &QTextDocument::contentsChange, this, &MultiLineBox::NoteChange);
     connect(this, &QPlainTextEdit::textChanged, this, &MultiLineBox::Limit);
 }
 
-void MultiLineBox::SetText(const QString& text) { setPlainText(text); }
+void MultiLineBox::SetText(const QString& text) {
+    limit_ = LimitInEffect(maxLength_, limit_, text.size(), true);
+    setPlainText(text);
+}
+
+void MultiLineBox::NoteChange(int position, int /*removed*/, int added) {
+    insertedFrom_ = position;
+    insertedTo_ = position + added;
+}
 
 void MultiLineBox::Limit() {
     if (adjusting_) return;
-    const QString text = toPlainText();
-    if (text.size() <= maxLength_) return;
+    const int length = document()->characterCount() - 1;  // without the closing paragraph mark
+    limit_ = LimitInEffect(maxLength_, limit_, length, false);
+    const int excess = length - limit_;
+    if (excess <= 0) return;
+    // The end of what was just typed or pasted goes; a change that did not
+    // insert that much gives up the end of the text.
+    int to = std::min(insertedTo_, length);
+    int from = std::max(insertedFrom_, to - excess);
+    if (to - from < excess) {
+        from = limit_;
+        to = length;
+    }
     adjusting_ = true;
-    const int cursor = std::min(textCursor().position(), maxLength_);
-    setPlainText(text.left(maxLength_));
-    QTextCursor c = textCursor();
-    c.setPosition(cursor);
-    setTextCursor(c);
+    QTextCursor cut(document());
+    cut.setPosition(from);
+    cut.setPosition(to, QTextCursor::KeepAnchor);
+    cut.removeSelectedText();
     adjusting_ = false;
 }
 

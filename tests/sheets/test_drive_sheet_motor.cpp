@@ -7,6 +7,7 @@
 #include "project/DriveItemFields.h"
 #include "project/RecordStore.h"
 #include "sheets/FichaEntrada.h"
+#include "sheets/TypingLimit.h"
 #include "sheets/motor/FichaMotor.h"
 
 #include <QAction>
@@ -213,11 +214,12 @@ TEST_F(DriveMotorSheetTest, TheCloseBoxChangesNothingAndTheNextOpeningStartsAnew
 }
 
 TEST_F(DriveMotorSheetTest, EveryModelTextFitsTheCharacteristicsBoxInBothLanguages) {
-    // A model text longer than the box would be cut when it is handed over.
+    // The model text handed over fits what a user may type into the box, so
+    // that it can be edited like a typed one.
     for (const QString& file : {kEnglishFile, kPortugueseFile}) {
         core::AppSettings().IdiomaArquivo = file;
         FichaEntrada s;
-        const int room = s.TextBox(T::MotorModel)->maxLength();
+        const int room = TypingLimit(s.TextBox(T::MotorModel));
         FichaMotor& m = s.MotorSheet().Sheet();
         QComboBox* institutions = m.Combo(MotorListId::Institution);
         for (int institution = 0; institution < institutions->count(); ++institution) {

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -269,17 +270,11 @@ TEST_F(ProjectSheetTest, MultiLineBoxesTakeEnterAndTabLikeATextEditor) {
     EXPECT_NE(QApplication::focusWidget(), footnote) << "plain Tab moves on";
     EXPECT_TRUE(sheet.OkButton()->isDefault());
 
-    footnote->SetText(QString(1200, QLatin1Char('w')));
+    // A paste fills the box up to its 1,000 characters.
+    footnote->clear();
+    QApplication::clipboard()->setText(QString(1200, QLatin1Char('w')));
+    footnote->paste();
     EXPECT_EQ(footnote->Text().size(), 1000);
-}
-
-TEST_F(ProjectSheetTest, StoredValuesLongerThanTheirFieldAreCutWithABeep) {
-    project::Document().ProjectInfo.ID = QString(40, QLatin1Char('9'));
-    FichaProjeto sheet;
-    EXPECT_EQ(sheet.Combo(4)->currentText(), QString(25, QLatin1Char('9')));
-    EXPECT_EQ(PlainBeeps(), 1);
-    sheet.OkButton()->click();
-    EXPECT_EQ(project::Document().ProjectInfo.ID, QString(25, QLatin1Char('9')));
 }
 
 TEST_F(ProjectSheetTest, FieldsHaveTheirLengthsAndTheDateLinesUpWithTheNumber) {
