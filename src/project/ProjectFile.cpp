@@ -854,6 +854,8 @@ bool OpenProject(const QString& path) {
         doc.ProjectModified = false;
     }
     RemoveStaleSaveCopies(path);
+    // The window names the file from now on, also while the warning below shows.
+    platform::CurrentShell().ProjectReplaced();
     // What the file lacks is said once, now, before its first item is shown.
     if (!read.incomplete.empty()) {
         platform::SystemMessage m;
@@ -893,6 +895,7 @@ bool NewProject() {
         doc.ProjectTitle = UntitledName();
         doc.ProjectModified = false;
     }
+    platform::CurrentShell().ProjectReplaced();
     ShowCurrentItem();
     return true;
 }

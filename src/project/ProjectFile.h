@@ -54,8 +54,10 @@ bool SaveProject(const QString& path);
 // opens, so that its whole items can be used; one warning at open names the
 // file, the items without any value (no section, or an empty one) and the items
 // that lack values the calculation needs. A value cut off at the very end of the
-// file counts as missing. On success item 1 is current, stale save copies of the
-// file are removed, and Exibir runs on the active page; an error of that
+// file counts as missing. Once the document holds the file's project, and
+// before the warning shows, the main window is told (ProjectReplaced), so the
+// caption names the file. On success item 1 is current, stale save copies of
+// the file are removed, and Exibir runs on the active page; an error of that
 // calculation is shown but does not fail the open.
 bool OpenProject(const QString& path);
 
@@ -65,8 +67,9 @@ bool OpenProject(const QString& path);
 // Nothing else is touched. Gives the number of files removed.
 int RemoveStaleSaveCopies(const QString& projectPath);
 
-// Replaces the document by an empty, untitled project dated today and calls
-// Exibir. On failure shows "msg" 1031 and the error.
+// Replaces the document by an empty, untitled project dated today, tells the
+// main window (ProjectReplaced) and calls Exibir. On failure shows "msg" 1031
+// and the error.
 bool NewProject();
 
 // The content of a project file, read and checked but not yet applied.

@@ -585,6 +585,13 @@ TEST_F(ProjectFileTest, ErrorBoxesShowOnceTheWindowIsEnabledAgain) {
         {"open of a file that is not a project", [this] { OpenProject(WriteFile(QStringLiteral("x.tqa"), "x")); },
          {"Busy", "Idle", "Box"}},
         {"open of a missing file", [this] { OpenProject(Path(QStringLiteral("missing.tqa"))); }, {"Busy", "Idle", "Box"}},
+        // The window names the opened file before the warning about it shows.
+        {"open of an incomplete file",
+         [this] {
+             OpenProject(WriteFile(QStringLiteral("part.tqa"), Lines({"[Geral]", "Software=Kelvo Torqa", "ArquivoBuild=38780",
+                                                                         "[Projeto]", "N=2", "[N1]", "1=a"})));
+         },
+         {"Busy", "Idle", "ProjectReplaced", "Box", "Exibir"}},
         {"open of a bad value",
          [this] {
              OpenProject(WriteFile(QStringLiteral("bad.tqa"), Lines({"[Geral]", "Software=Kelvo Torqa", "ArquivoBuild=38780",
@@ -831,7 +838,7 @@ TEST_F(ProjectFileTest, ACalculationErrorOfTheFirstItemDoesNotFailTheOpen) {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, T(1009) + QStringLiteral(": 94\rInvalid use of Null"));
     // The item is computed once the window is enabled again, so its error box shows over a usable window.
-    EXPECT_EQ(failing.calls, (std::vector<std::string>{"Busy", "Idle", "Exibir"}));
+    EXPECT_EQ(failing.calls, (std::vector<std::string>{"Busy", "Idle", "ProjectReplaced", "Exibir"}));
 }
 
 TEST_F(ProjectFileTest, SaveMakesTheFileTheProjectsFile) {
@@ -1037,7 +1044,7 @@ TEST_F(ProjectFileTest, NewProjectIsEmptyUntitledAndDatedToday) {
         EXPECT_TRUE(d.ProjectPath.isEmpty());
         EXPECT_EQ(d.ProjectTitle, c.title);
         EXPECT_FALSE(d.ProjectModified);
-        EXPECT_EQ(shell.calls, (std::vector<std::string>{"Busy", "Idle", "Exibir"}));
+        EXPECT_EQ(shell.calls, (std::vector<std::string>{"Busy", "Idle", "ProjectReplaced", "Exibir"}));
         core::AppSettings().IdiomaArquivo = kEnglishFile;
     }
 }
