@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 
@@ -48,8 +49,10 @@ protected:
 // <caption>").
 // A step is the name of a main-window menu command, run once no window of ours
 // is in front and the command is enabled, or "@" and the name (or key) of a
-// button or tool of the window in front, run once that window shows it. The
-// tests that end the program from outside while a window is open use it.
+// button or tool of the window in front, run once that window shows it. A
+// message box in front is followed by its text on a line of its own
+// ("probe-text <text>", line breaks as " | "). The tests that end the program
+// from outside while a window is open use it.
 class CommandProbe : public QObject {
 public:
     CommandProbe(torqa::shell::Pai& pai, QStringList steps) : pai_(pai), steps_(std::move(steps)) {}
@@ -104,6 +107,12 @@ private:
         if (!front || !front->isVisible()) return Next();
         std::printf("probe-window %s %s: %s\n", front->metaObject()->className(), qPrintable(front->objectName()),
                     qPrintable(front->windowTitle()));
+        if (auto* box = qobject_cast<QMessageBox*>(front)) {
+            QString text = box->text();
+            text.replace(QLatin1String("\r\n"), QLatin1String(" | ")).replace(QLatin1Char('\r'), QLatin1String(" | "));
+            text.replace(QLatin1Char('\n'), QLatin1String(" | "));
+            std::printf("probe-text %s\n", qPrintable(text));
+        }
         std::fflush(stdout);
     }
 
@@ -117,6 +126,9 @@ private:
 int main(int argc, char* argv[]) {
     QElapsedTimer sinceStart;
     sinceStart.start();
+    // A save beyond the file-size limit fails with its error; it never ends
+    // the program with unsaved work.
+    torqa::shell::KeepRunningAtTheFileSizeLimit();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Torqa"));
     QApplication::setOrganizationName(QStringLiteral("Kelvo"));

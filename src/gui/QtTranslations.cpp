@@ -55,6 +55,22 @@ QLocale LanguageLocale() {
     return LocaleOfLanguageId(file.isEmpty() ? 0 : core::LanguageIdOf(file));
 }
 
+const QCollator& LanguageCollator() {
+    // Made again only when another language file is in use.
+    static QString file;
+    static QCollator collator = [] {
+        QCollator c(LanguageLocale());
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        file = core::AppSettings().IdiomaArquivo;
+        return c;
+    }();
+    if (core::AppSettings().IdiomaArquivo != file) {
+        file = core::AppSettings().IdiomaArquivo;
+        collator.setLocale(LanguageLocale());
+    }
+    return collator;
+}
+
 bool InstallQtTranslations() {
     std::unique_ptr<QTranslator>& installed = Installed();
     if (installed) {

@@ -3,6 +3,7 @@
 // dialogs, ...) and the formatting of dates and sizes follow the language file
 // in use, not only the user's session: the program speaks one language.
 
+#include <QCollator>
 #include <QLocale>
 
 namespace torqa::gui {
@@ -13,6 +14,12 @@ QLocale LocaleOfLanguageId(int languageId);
 
 // The locale of the language file in use (its LanguageID).
 QLocale LanguageLocale();
+
+// The alphabetical order of the language in use, letter case ignored, for the
+// lists the program sorts (the equipment lists, the history drop-downs): a
+// list reads in the order of the language it is written in, whatever the
+// machine's locale. Follows a change of the language file.
+const QCollator& LanguageCollator();
 
 // Loads Qt's own translations ("qtbase", from Qt's translations folder) for the
 // language file in use, in place of those of the language before. English

@@ -12,6 +12,11 @@ public:
     virtual void Exibir() = 0;
     // Refreshes the caption, recent files, menus and toolbars.
     virtual void AtualizarMenuBarras() = 0;
+    // The open project was replaced by a new or opened one, whose first item
+    // the active page shows next (Exibir): the caption and menus name the new
+    // project, the page is seen from its top-left corner, and the status panel
+    // drops what it said of the project before.
+    virtual void ProjectReplaced() = 0;
     // Translates the main window again (after a language change).
     virtual void TraduzirPai() = 0;
     // Disables the main window and shows the busy pointer (true), or restores both (false).

@@ -27,6 +27,7 @@ class NullShell final : public AppShell {
 public:
     void Exibir() override {}
     void AtualizarMenuBarras() override {}
+    void ProjectReplaced() override {}
     void TraduzirPai() override {}
     void SetBusy(bool) override {}
     bool ActivePageIsCover() const override { return true; }

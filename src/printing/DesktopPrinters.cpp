@@ -311,7 +311,15 @@ std::optional<platform::DeviceMode> DesktopPrinters::ShowPrintDialog(QWidget* ow
         // The set-up form only keeps the choice: its confirm button says so, not "Print".
         const QString ok = gui::Tr(QStringLiteral("cmd"), 11, QStringLiteral("OK"));
         for (auto* box : dialog.findChildren<QDialogButtonBox*>()) {
-            if (QPushButton* confirm = box->button(QDialogButtonBox::Ok)) confirm->setText(ok);
+            QPushButton* confirm = box->button(QDialogButtonBox::Ok);
+            if (!confirm) continue;
+            confirm->setText(ok);
+            // Nor does it write the PDF file: the dialog's own check of the output
+            // file (may it be written, shall it be replaced) waits for the print
+            // form, which writes it. Confirming takes the choice as it is.
+            if (box->window() != &dialog) continue;  // a window of its own, such as the printer's properties
+            QObject::disconnect(box, &QDialogButtonBox::accepted, &dialog, nullptr);
+            QObject::connect(box, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
         }
     }
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -167,6 +168,12 @@ public:
 
     // True when a section of the folded name is in the text.
     bool HasSection(const QString& folded) const { return sections_.contains(folded); }
+
+    // Calls `f` with the folded name of each section, once per name, in no particular order.
+    template <typename F>
+    void ForEachSectionName(F f) const {
+        for (auto s = sections_.cbegin(); s != sections_.cend(); ++s) f(s.key());
+    }
 
     // True when a piece lies on the last line of a text that was cut short.
     bool OnCutLine(Piece<Unit> piece) const { return cutLine_ != nullptr && piece.data >= cutLine_; }
@@ -404,6 +411,9 @@ constexpr int kItemsWithMissingValues = 74103;
 constexpr int kCompleteTheItems = 74104;
 constexpr int kMoreItems = 74105;               // %1 how many more
 constexpr int kBadValuePlace = 74106;           // %1 item, %2 field caption, %3 key, %4 value
+constexpr int kItemsBeyondCount = 74107;        // %1 the item count as written
+constexpr int kKeepItemsBeyondCount = 74108;
+constexpr int kMoreFields = 74109;              // %1 how many more
 
 // The name of a copy a killed save left: the project's name, ".", and the six
 // letters the atomic save puts in its temporary name.
@@ -463,6 +473,40 @@ QVariant DecodeFieldText(FieldKind kind, QStringView text) {
 }
 
 namespace {
+
+// The item number a folded section name gives: "n" and the digits of a whole
+// number from 1 (no leading zero, at most nine digits, as the item sections
+// are named); 0 for any other name.
+int ItemSectionNumber(const QString& folded) {
+    if (folded.size() < 2 || folded.size() > 10 || folded.front() != QLatin1Char('n') || folded[1] == QLatin1Char('0'))
+        return 0;
+    int n = 0;
+    for (qsizetype i = 1; i < folded.size(); ++i) {
+        const char16_t c = folded[i].unicode();
+        if (c < u'0' || c > u'9') return 0;
+        n = n * 10 + (c - u'0');
+    }
+    return n;
+}
+
+// The item sections beyond the first `count` that hold a value of an item
+// field: what an open leaves out and the next save would drop.
+template <typename Unit>
+ItemsBeyondCount ItemsBeyond(const IniIndex<Unit>& ini, int count) {
+    ItemsBeyondCount beyond;
+    ini.ForEachSectionName([&](const QString& folded) {
+        const int n = ItemSectionNumber(folded);
+        if (n <= count) return;
+        bool holdsValue = false;
+        ini.ForEachPair(folded, [&](const typename IniIndex<Unit>::Pair& p) {
+            holdsValue = FieldKeyPosition(p.key) != 0 && !p.value.isEmpty();
+            return !holdsValue;
+        });
+        if (holdsValue) beyond.items.push_back(n);
+    });
+    std::sort(beyond.items.begin(), beyond.items.end());
+    return beyond;
+}
 
 template <typename Unit>
 ProjectFileReadResult ParseIndexed(const IniIndex<Unit>& ini) {
@@ -544,6 +588,9 @@ ProjectFileReadResult ParseIndexed(const IniIndex<Unit>& ini) {
         if (!anyValue) result.incomplete.push_back({i, true, {}});
         else if (!gaps.missingFields.empty()) result.incomplete.push_back(std::move(gaps));
     }
+    result.beyondCount = ItemsBeyond(ini, items);
+    if (!result.beyondCount.items.empty())
+        result.beyondCount.count = ini.GetText(projeto, QLatin1StringView("N")).left(40);
     result.status = ProjectFileStatus::Ok;
     return result;
 }
@@ -687,7 +734,8 @@ QString ItemNumberList(const std::vector<int>& numbers) {
 
 }  // namespace
 
-QString IncompleteFileText(const QString& path, const std::vector<IncompleteItem>& incomplete) {
+QString IncompleteFileText(const QString& path, const std::vector<IncompleteItem>& incomplete,
+                           const ItemsBeyondCount& beyondCount) {
     std::vector<int> empty;
     QStringList lines;
     int unlisted = 0;
@@ -700,10 +748,13 @@ QString IncompleteFileText(const QString& path, const std::vector<IncompleteItem
             ++unlisted;
             continue;
         }
+        // The first fields by name, then how many more: the error box met later on
+        // the item may name one of those.
         QStringList fields;
         for (int p : item.missingFields) {
             if (fields.size() == kListedFields) {
-                fields << QStringLiteral("\u2026");
+                const auto more = static_cast<int>(item.missingFields.size()) - kListedFields;
+                fields << Msg(kMoreFields, {QString::number(more)});
                 break;
             }
             fields << FieldCaption(p);
@@ -714,7 +765,12 @@ QString IncompleteFileText(const QString& path, const std::vector<IncompleteItem
     QString text = Msg(kIncompleteFile) + QLatin1Char('\r') + path;
     if (!empty.empty()) text += QStringLiteral("\r\r") + Msg(kItemsWithoutValues) + QLatin1Char('\r') + ItemNumberList(empty);
     if (!lines.isEmpty()) text += QStringLiteral("\r\r") + Msg(kItemsWithMissingValues) + QLatin1Char('\r') + lines.join(QLatin1Char('\r'));
-    return text + QStringLiteral("\r\r") + Msg(kCompleteTheItems);
+    if (!beyondCount.items.empty())
+        text += QStringLiteral("\r\r") + Msg(kItemsBeyondCount, {beyondCount.count}) + QLatin1Char('\r') +
+                ItemNumberList(beyondCount.items);
+    if (!incomplete.empty()) text += QStringLiteral("\r\r") + Msg(kCompleteTheItems);
+    if (!beyondCount.items.empty()) text += QStringLiteral("\r\r") + Msg(kKeepItemsBeyondCount);
+    return text;
 }
 
 int RemoveStaleSaveCopies(const QString& projectPath) {
@@ -854,11 +910,13 @@ bool OpenProject(const QString& path) {
         doc.ProjectModified = false;
     }
     RemoveStaleSaveCopies(path);
-    // What the file lacks is said once, now, before its first item is shown.
-    if (!read.incomplete.empty()) {
+    // The window names the file from now on, also while the warning below shows.
+    platform::CurrentShell().ProjectReplaced();
+    // What the file lacks or leaves out is said once, now, before its first item is shown.
+    if (!read.incomplete.empty() || !read.beyondCount.items.empty()) {
         platform::SystemMessage m;
         m.title = core::ProgramTitle();
-        m.text = IncompleteFileText(path, read.incomplete);
+        m.text = IncompleteFileText(path, read.incomplete, read.beyondCount);
         m.icon = platform::MessageIcon::Warning;
         platform::CurrentMessageService().Show(m);
     }
@@ -893,6 +951,7 @@ bool NewProject() {
         doc.ProjectTitle = UntitledName();
         doc.ProjectModified = false;
     }
+    platform::CurrentShell().ProjectReplaced();
     ShowCurrentItem();
     return true;
 }

@@ -54,9 +54,13 @@ bool SaveProject(const QString& path);
 // opens, so that its whole items can be used; one warning at open names the
 // file, the items without any value (no section, or an empty one) and the items
 // that lack values the calculation needs. A value cut off at the very end of the
-// file counts as missing. On success item 1 is current, stale save copies of the
-// file are removed, and Exibir runs on the active page; an error of that
-// calculation is shown but does not fail the open.
+// file counts as missing. Item sections with values beyond the count (N=2 with a
+// section [N3], or N=2.5, which counts 2) are not opened, and the next save
+// leaves them out: the same warning names them. Once the document holds the
+// file's project, and before the warning shows, the main window is told
+// (ProjectReplaced), so the caption names the file. On success item 1 is
+// current, stale save copies of the file are removed, and Exibir runs on the
+// active page; an error of that calculation is shown but does not fail the open.
 bool OpenProject(const QString& path);
 
 // Removes the copies a save killed before its final rename leaves beside the
@@ -65,8 +69,9 @@ bool OpenProject(const QString& path);
 // Nothing else is touched. Gives the number of files removed.
 int RemoveStaleSaveCopies(const QString& projectPath);
 
-// Replaces the document by an empty, untitled project dated today and calls
-// Exibir. On failure shows "msg" 1031 and the error.
+// Replaces the document by an empty, untitled project dated today, tells the
+// main window (ProjectReplaced) and calls Exibir. On failure shows "msg" 1031
+// and the error.
 bool NewProject();
 
 // The content of a project file, read and checked but not yet applied.
@@ -92,10 +97,19 @@ struct IncompleteItem {
     bool operator==(const IncompleteItem&) const = default;
 };
 
+// Item sections a file holds beyond its item count: they are not opened, and
+// a save of the project leaves them out.
+struct ItemsBeyondCount {
+    QString count;           // N as the file writes it (at most 40 characters)
+    std::vector<int> items;  // the numbers of the sections beyond it that hold values, ascending
+    bool operator==(const ItemsBeyondCount&) const = default;
+};
+
 struct ProjectFileReadResult {
     ProjectFileStatus status = ProjectFileStatus::Rejected;
     ProjectFileContent content;
     std::vector<IncompleteItem> incomplete;  // items that lack parts, in item order
+    ItemsBeyondCount beyondCount;            // item sections with values that the count leaves out
     int errorNumber = 0;
     QString errorDescription;
     // Where a BadValue stands: item, field position and the value as written (at most 40 characters).
@@ -108,9 +122,11 @@ struct ProjectFileReadResult {
 bool FieldRequired(int position);
 
 // The warning an incomplete file gives at open: the file, the items without a
-// section and the items with missing values, their fields named by their
-// captions in the drive data sheet.
-QString IncompleteFileText(const QString& path, const std::vector<IncompleteItem>& incomplete);
+// section, the items with missing values, their fields named by their
+// captions in the drive data sheet (the first few, then how many more), and
+// the item sections beyond the item count that were not opened.
+QString IncompleteFileText(const QString& path, const std::vector<IncompleteItem>& incomplete,
+                           const ItemsBeyondCount& beyondCount = {});
 
 // Reads and checks the bytes of a project file.
 ProjectFileReadResult ParseProjectFile(const QByteArray& bytes);

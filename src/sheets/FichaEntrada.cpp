@@ -4,6 +4,7 @@
 #include "core/Units.h"
 #include "engineering/EquipmentCatalogue.h"
 #include "gui/IconRegistry.h"
+#include "gui/QtTranslations.h"
 #include "gui/TextSource.h"
 #include "gui/TranslateForm.h"
 #include "gui/WindowServices.h"
@@ -53,19 +54,11 @@ QString Inf(int key) { return gui::Tr(QStringLiteral("inf"), key); }
 QString Lst(int key) { return gui::Tr(QStringLiteral("lst"), key); }
 QString WithoutAmpersands(QString t) { return t.remove(QLatin1Char('&')); }
 
-const QCollator& Collator() {
-    static const QCollator c = [] {
-        QCollator k;
-        k.setCaseSensitivity(Qt::CaseInsensitive);
-        return k;
-    }();
-    return c;
-}
-
-// Adds an entry where it belongs alphabetically, with its data.
+// Adds an entry where it belongs alphabetically in the language in use, with its data.
 void InsertSorted(QComboBox* combo, const QString& text, const QVariant& data) {
+    const QCollator& collator = gui::LanguageCollator();
     int at = 0;
-    while (at < combo->count() && Collator().compare(combo->itemText(at), text) <= 0) ++at;
+    while (at < combo->count() && collator.compare(combo->itemText(at), text) <= 0) ++at;
     combo->insertItem(at, text, data);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/HistoryList.h"
 #include "gui/IconRegistry.h"
+#include "gui/QtTranslations.h"
 #include "gui/TextSource.h"
 #include "platform/Beeper.h"
 #include "platform/MessageService.h"
@@ -25,14 +26,8 @@ void Beep() { platform::CurrentBeeper().Beep(platform::kBeepDefault); }
 
 QString WithoutAmpersands(QString text) { return text.remove(QLatin1Char('&')); }
 
-const QCollator& Collator() {
-    static const QCollator collator = [] {
-        QCollator c;
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    return collator;
-}
+// The drop-down lists its entries in the alphabetical order of the language in use.
+const QCollator& Collator() { return gui::LanguageCollator(); }
 
 }  // namespace
 

@@ -629,14 +629,30 @@ void Pai::ShowReportPage(int index) {
     if (active_) active_->hide();
     active_ = page;
     // Another page is seen from its top-left corner.
-    scroll_->horizontalScrollBar()->setValue(0);
-    scroll_->verticalScrollBar()->setValue(0);
+    ScrollToPageOrigin();
     page->move(0, 0);
     page->show();
     page->raise();
     page->setFocus();
     page->Exibir();
     AjustarJanela();
+}
+
+void Pai::ScrollToPageOrigin() {
+    scroll_->horizontalScrollBar()->setValue(0);
+    scroll_->verticalScrollBar()->setValue(0);
+}
+
+void Pai::ProjectReplaced() {
+    // Another project is seen from the top of the page, as another page is.
+    ScrollToPageOrigin();
+    // What the status panel said belonged to the project before; the page's
+    // Exibir fills it for the new one. Until then it says nothing (a message
+    // box about the file may show first).
+    statusIcon_->clear();
+    statusText_->clear();
+    statusPanel_->setToolTip(QString());
+    AtualizarMenuBarras();
 }
 
 bool Pai::ActivePageIsCover() const { return !active_ || active_->Index() == kCapa; }

@@ -40,6 +40,7 @@ public:
     // --- AppShell ----------------------------------------------------------------
     void Exibir() override;
     void AtualizarMenuBarras() override;
+    void ProjectReplaced() override;
     void TraduzirPai() override;
     void SetBusy(bool busy) override;
     bool ActivePageIsCover() const override;
@@ -135,6 +136,8 @@ private:
     void ShowBarsPopup(const QPoint& globalPos);
     void ApplyToolbarIcons(int toolbar, int pixels);
     void Command(const QString& actionName, std::function<void()> fn);
+    // Brings the client area's view to the top-left corner of the active page.
+    void ScrollToPageOrigin();
 
     QScrollArea* scroll_ = nullptr;  // the client area: scrolls the page when the window is smaller
     QWidget* client_ = nullptr;      // holds the five pages

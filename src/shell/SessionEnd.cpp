@@ -133,6 +133,27 @@ void InstallTerminationHandler(std::function<void()> exit) {
     }
 }
 
+namespace {
+
+// Does nothing: the write that raised the signal returns its error (EFBIG).
+// A handler rather than ignoring the signal, because a program started from
+// here gets the default action of a handled signal back, while an ignored one
+// would stay ignored in it.
+void OnFileSizeLimit(int) {}
+
+}  // namespace
+
+void KeepRunningAtTheFileSizeLimit() {
+    struct sigaction previous {};
+    // A signal ignored when the program started (by whoever started it) stays ignored.
+    if (::sigaction(SIGXFSZ, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) return;
+    struct sigaction action {};
+    action.sa_handler = OnFileSizeLimit;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGXFSZ, &action, nullptr);
+}
+
 void RemoveTerminationHandler() {
     delete gQuitFilter;  // leaves the application's filters by itself
     gQuitFilter = nullptr;

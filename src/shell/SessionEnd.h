@@ -47,4 +47,12 @@ bool ProgramEnding();
 void InstallTerminationHandler(std::function<void()> exit = &ExitEventLoops);
 void RemoveTerminationHandler();
 
+// From now on a write beyond the file-size limit of the session (`ulimit -f`)
+// fails with "File too large" instead of ending the program with SIGXFSZ: the
+// save that meets it reports the error and keeps the old file, as any failed
+// save does, and the unsaved project and the working table stay in our hands.
+// The programs Torqa starts get the system's default action back. Called once,
+// at the start of the program.
+void KeepRunningAtTheFileSizeLimit();
+
 }  // namespace torqa::shell

@@ -9,7 +9,9 @@
 
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QMessageBox>
 #include <QPageSize>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinter>
@@ -289,6 +291,76 @@ TEST(DesktopPrinters, ThePrinterSetupDialogConfirmsWithOkAndKeepsPaperAndBin) {
         EXPECT_EQ(printers.Device().pageLayout().pageSize().id(), QPageSize::A1);
         EXPECT_EQ(printers.Current().PaperBin(), static_cast<int>(QPrinter::Envelope));
         EXPECT_EQ(printers.Current().OutputFile(), dir.filePath(QStringLiteral("setup.pdf")));
+    }
+    platform::SetPrinters(nullptr);
+}
+
+namespace {
+
+// Runs the desktop's real print dialog and confirms it from a timer with its
+// confirm button, as a user does; a question the dialog asks then (whether to
+// replace the output file) is noted and answered Yes. Each window is answered
+// once, by a click queued after the timer's turn, so that the timer can answer
+// the question the click opens.
+struct ClickingAnswerer {
+    ClickingAnswerer() {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || answered.contains(modal)) return;
+            answered << modal;
+            QAbstractButton* confirm = nullptr;
+            if (auto* question = qobject_cast<QMessageBox*>(modal)) {
+                questions << question->text();
+                confirm = question->button(QMessageBox::Yes);
+            } else if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
+                for (auto* box : dialog->findChildren<QDialogButtonBox*>())
+                    if (box->window() == dialog && box->button(QDialogButtonBox::Ok))
+                        confirm = box->button(QDialogButtonBox::Ok);
+            }
+            if (confirm) QMetaObject::invokeMethod(confirm, &QAbstractButton::click, Qt::QueuedConnection);
+            else modal->close();
+        });
+        timer.start(20);
+    }
+    QTimer timer;
+    QList<QPointer<QWidget>> answered;
+    QStringList questions;
+};
+
+}  // namespace
+
+// Confirming the printer set-up form writes nothing, so it does not ask
+// whether to replace the PDF printer's file; the print form, which writes it,
+// asks. Either way the choice is kept.
+TEST(DesktopPrinters, OnlyThePrintFormAsksWhetherToReplaceThePdfFile) {
+    torqa::testing::TestApp();
+    torqa::testing::SetLayout(2, 2, false);
+    torqa::testing::LanguageInUse english{QStringLiteral("English.lng")};
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("drive.pdf"));
+    QFile earlier(file);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly) && earlier.write("%PDF-1.4 an earlier print\n") > 0);
+    earlier.close();
+    DesktopPrinters printers;
+    platform::SetPrinters(&printers);
+    ASSERT_TRUE(printers.Select(kPdfPrinterName));
+    printers.Current().SetOutputFile(file);
+    const struct {
+        const char* form;
+        bool setup;
+        int questions;
+    } cases[] = {{"printer set-up", true, 0}, {"print", false, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        ClickingAnswerer answerer;
+        EXPECT_TRUE(ShowPrinterDialog(nullptr, c.setup));
+        ASSERT_EQ(answerer.questions.size(), c.questions) << answerer.questions.join(QLatin1Char(',')).toStdString();
+        if (c.questions > 0) {
+            EXPECT_TRUE(answerer.questions[0].contains(file)) << answerer.questions[0].toStdString();
+        }
+        EXPECT_EQ(printers.Current().DeviceName(), kPdfPrinterName);
+        EXPECT_EQ(printers.Current().OutputFile(), file);
     }
     platform::SetPrinters(nullptr);
 }

@@ -38,6 +38,7 @@ public:
         if (onExibir) onExibir();
     }
     void AtualizarMenuBarras() override { calls.push_back("AtualizarMenuBarras"); }
+    void ProjectReplaced() override { calls.push_back("ProjectReplaced"); }
     void TraduzirPai() override { calls.push_back("TraduzirPai"); }
     void SetBusy(bool busy) override { calls.push_back(busy ? "Busy" : "Idle"); }
     bool ActivePageIsCover() const override { return false; }

@@ -49,6 +49,11 @@ public:
         for (int n = p; n > 1; --n) files[n - 1] = files[n - 2];
         files[0] = path;
     }
+    // As the real window does, the new project's file heads the recent files at once.
+    void ProjectReplaced() override {
+        calls.push_back("ProjectReplaced");
+        AtualizarMenuBarras();
+    }
     void TraduzirPai() override {}
     void SetBusy(bool busy) override {
         calls.push_back(busy ? "Busy" : "Idle");

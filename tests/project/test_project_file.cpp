@@ -585,6 +585,13 @@ TEST_F(ProjectFileTest, ErrorBoxesShowOnceTheWindowIsEnabledAgain) {
         {"open of a file that is not a project", [this] { OpenProject(WriteFile(QStringLiteral("x.tqa"), "x")); },
          {"Busy", "Idle", "Box"}},
         {"open of a missing file", [this] { OpenProject(Path(QStringLiteral("missing.tqa"))); }, {"Busy", "Idle", "Box"}},
+        // The window names the opened file before the warning about it shows.
+        {"open of an incomplete file",
+         [this] {
+             OpenProject(WriteFile(QStringLiteral("part.tqa"), Lines({"[Geral]", "Software=Kelvo Torqa", "ArquivoBuild=38780",
+                                                                         "[Projeto]", "N=2", "[N1]", "1=a"})));
+         },
+         {"Busy", "Idle", "ProjectReplaced", "Box", "Exibir"}},
         {"open of a bad value",
          [this] {
              OpenProject(WriteFile(QStringLiteral("bad.tqa"), Lines({"[Geral]", "Software=Kelvo Torqa", "ArquivoBuild=38780",
@@ -635,12 +642,11 @@ TEST_F(ProjectFileTest, AcceptedVariantsOfTheHeaderAndItemCount) {
         const QString path = WriteFile(QStringLiteral("accepted%1.tqa").arg(++i), c.bytes);
         messages.shown.clear();
         ASSERT_TRUE(OpenProject(path)) << c.what;
-        // No error; the items hold a tag only, so the one warning of an incomplete file.
-        ASSERT_EQ(messages.shown.size(), c.items > 0 ? 1u : 0u) << c.what;
-        if (c.items > 0) {
-            EXPECT_EQ(messages.shown[0].icon, platform::MessageIcon::Warning) << c.what;
-            EXPECT_TRUE(messages.shown[0].text.startsWith(T(74101) + QLatin1Char('\r') + path)) << c.what;
-        }
+        // No error; the items hold a tag only (or, with N 0, the one item lies
+        // beyond the count), so the one warning of an incomplete file.
+        ASSERT_EQ(messages.shown.size(), 1u) << c.what;
+        EXPECT_EQ(messages.shown[0].icon, platform::MessageIcon::Warning) << c.what;
+        EXPECT_TRUE(messages.shown[0].text.startsWith(T(74101) + QLatin1Char('\r') + path)) << c.what;
         EXPECT_EQ(Document().ItemCount, c.items) << c.what;
         EXPECT_EQ(Document().CurrentItemNumber, c.items > 0 ? 1 : 0) << c.what;
         EXPECT_EQ(Tags(), c.tags) << c.what;
@@ -664,12 +670,17 @@ TEST_F(ProjectFileTest, AnIncompleteFileOpensWithOneWarningThatNamesWhatIsMissin
     for (const char* line : {"20=1\r\n", "22=1\r\n", "24=8\r\n", "25=1\r\n", "26=0\r\n", "29=2\r\n"}) withoutDriven.replace(line, "");
     const QByteArray sample = ReadBytes(kSampleFile);
     auto replaced = [](QByteArray bytes, const char* from, const char* to) { return bytes.replace(from, to); };
-    auto item = [](int n, std::initializer_list<int> fields, bool more = false) {
+    // An item's line: the fields named, then how many more lack values.
+    auto item = [](int n, std::initializer_list<int> fields, int more = 0) {
         QStringList names;
         for (int f : fields) names << FieldCaption(f);
-        if (more) names << QStringLiteral("\u2026");
+        if (more > 0) names << T(74109).replace(QStringLiteral("%1"), QString::number(more));
         return T(4111) + QLatin1Char(' ') + QString::number(n) + QStringLiteral(": ") + names.join(QStringLiteral("; "));
     };
+    // Required fields after the sixth, 7: those a tag-only item lacks beyond the six named.
+    int requiredAfter7 = 0;
+    for (int p = 8; p < kStoreFieldCount; ++p) requiredAfter7 += FieldRequired(p) ? 1 : 0;
+    ASSERT_GT(requiredAfter7, 0);
     struct Case {
         const char* what;
         QByteArray bytes;
@@ -682,7 +693,7 @@ TEST_F(ProjectFileTest, AnIncompleteFileOpensWithOneWarningThatNamesWhatIsMissin
         {"item 2 without its driven machine", replaced(header, "N=5", "N=2") + example + replaced(withoutDriven, "[N1]", "[N2]"), 2,
          QString(), {item(2, {20, 25, 26, 29})}},
         {"an item with a tag only", Lines({"[Geral]", "Software=Kelvo Torqa", "ArquivoBuild=38780", "[Projeto]", "N=1", "[N1]", "1=a"}),
-         1, QString(), {item(1, {2, 3, 4, 5, 6, 7}, true)}},
+         1, QString(), {item(1, {2, 3, 4, 5, 6, 7}, requiredAfter7)}},
         {"a value cut off where the file ends", kExampleFile.left(kExampleFile.indexOf("34=25E+0") + 6), 1, QString(),
          {item(1, {34, 35, 36})}},
         {"the sample cut in its second item", sample.left(sample.indexOf("[N2]") + 40), 3, QStringLiteral("3"), {}},
@@ -724,6 +735,74 @@ TEST_F(ProjectFileTest, AnIncompleteFileOpensWithOneWarningThatNamesWhatIsMissin
     messages.shown.clear();
     ASSERT_TRUE(OpenProject(WriteFile(QStringLiteral("example.tqa"), kExampleFile)));
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// Item sections beyond the file's item count are not opened, and a save of
+// the project leaves them out: the warning at open names them, and says how
+// to keep them. N is read as always (2.5 counts 2, half to even), so files
+// whose count and sections agree open as before.
+TEST_F(ProjectFileTest, ItemSectionsBeyondTheCountAreNamedInTheWarning) {
+    EngineTexts texts;
+    const QByteArray example = kExampleFile.mid(kExampleFile.indexOf("[N1]"));
+    auto section = [&](int n) { return QByteArray(example).replace("[N1]", "[N" + QByteArray::number(n) + "]"); };
+    auto header = [](const char* n) {
+        return Lines({"[Geral]", "Software=Kelvo Torqa", "ArquivoBuild=38780", "[Projeto]", n});
+    };
+    auto beyond = [](const char* n, const char* items) {
+        return QStringLiteral("\r\r") + T(74107).replace(QStringLiteral("%1"), QString::fromUtf8(n)) + QLatin1Char('\r') +
+               QString::fromUtf8(items);
+    };
+    const QString keep = QStringLiteral("\r\r") + T(74108);
+    const QString complete = QStringLiteral("\r\r") + T(74104);
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        int items;
+        QString after;  // what follows the path in the warning; empty: no warning
+    } cases[] = {
+        {"N 2 with a section [N3]", header("N=2") + section(1) + section(2) + section(3), 2, beyond("2", "3") + keep},
+        {"N 2.5 counts 2", header("N=2.5") + section(1) + section(2) + section(3), 2, beyond("2.5", "3") + keep},
+        {"N 3.5 counts 4, all sections opened", header("N=3.5") + section(1) + section(2) + section(3), 4,
+         QStringLiteral("\r\r") + T(74102) + QStringLiteral("\r4") + complete},
+        {"sections 3, 5, 6 and 7 beyond N 2", header("N=2") + section(7) + section(1) + section(5) + section(2) + section(3) + section(6),
+         2, beyond("2", "3, 5\u20137") + keep},
+        {"N 0 with a section [N1]", header("N=0") + section(1), 0, beyond("0", "1") + keep},
+        {"a section missing and one beyond", header("N=3") + section(1) + section(2) + section(4), 3,
+         QStringLiteral("\r\r") + T(74102) + QStringLiteral("\r3") + beyond("3", "4") + complete + keep},
+        {"sections beyond without item values say nothing",
+         header("N=1") + section(1) + Lines({"[N2]", "[N3]", "abc=1", "1=", "[N03]", "1=x", "[Nx]", "1=y"}), 1, QString()},
+        {"count and sections agree", header("N=2") + section(1) + section(2), 2, QString()},
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        const QString path = WriteFile(QStringLiteral("beyond%1.tqa").arg(++i), c.bytes);
+        messages.shown.clear();
+        ASSERT_TRUE(OpenProject(path));
+        EXPECT_EQ(Document().ItemCount, c.items);
+        if (c.after.isEmpty()) {
+            EXPECT_TRUE(messages.shown.empty()) << messages.shown[0].text.toStdString();
+            continue;
+        }
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].icon, platform::MessageIcon::Warning);
+        EXPECT_EQ(messages.shown[0].text, T(74101) + QLatin1Char('\r') + path + c.after);
+    }
+    // What the warning says of a save holds: the sections beyond the count are gone.
+    SetUp();
+    const QString path = WriteFile(QStringLiteral("resaved.tqa"), cases[0].bytes);
+    ASSERT_TRUE(OpenProject(path));
+    ASSERT_TRUE(SaveProject(path));
+    const QByteArray saved = ReadBytes(path);
+    EXPECT_TRUE(saved.contains("\r\nN=2\r\n"));
+    EXPECT_TRUE(saved.contains("[N2]"));
+    EXPECT_FALSE(saved.contains("[N3]"));
+    // Read alone, the file tells the count as written and the sections beyond it.
+    const ProjectFileReadResult read = ParseProjectFile(cases[3].bytes);
+    ASSERT_EQ(read.status, ProjectFileStatus::Ok);
+    EXPECT_EQ(read.beyondCount, (ItemsBeyondCount{QStringLiteral("2"), {3, 5, 6, 7}}));
+    EXPECT_EQ(ParseProjectFile(ReadBytes(kSampleFile)).beyondCount, ItemsBeyondCount{});
 }
 
 TEST_F(ProjectFileTest, TheWarningOfAnIncompleteFileIsShortAndInTheLanguageInUse) {
@@ -831,7 +910,7 @@ TEST_F(ProjectFileTest, ACalculationErrorOfTheFirstItemDoesNotFailTheOpen) {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, T(1009) + QStringLiteral(": 94\rInvalid use of Null"));
     // The item is computed once the window is enabled again, so its error box shows over a usable window.
-    EXPECT_EQ(failing.calls, (std::vector<std::string>{"Busy", "Idle", "Exibir"}));
+    EXPECT_EQ(failing.calls, (std::vector<std::string>{"Busy", "Idle", "ProjectReplaced", "Exibir"}));
 }
 
 TEST_F(ProjectFileTest, SaveMakesTheFileTheProjectsFile) {
@@ -1037,7 +1116,7 @@ TEST_F(ProjectFileTest, NewProjectIsEmptyUntitledAndDatedToday) {
         EXPECT_TRUE(d.ProjectPath.isEmpty());
         EXPECT_EQ(d.ProjectTitle, c.title);
         EXPECT_FALSE(d.ProjectModified);
-        EXPECT_EQ(shell.calls, (std::vector<std::string>{"Busy", "Idle", "Exibir"}));
+        EXPECT_EQ(shell.calls, (std::vector<std::string>{"Busy", "Idle", "ProjectReplaced", "Exibir"}));
         core::AppSettings().IdiomaArquivo = kEnglishFile;
     }
 }

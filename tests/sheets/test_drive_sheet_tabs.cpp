@@ -113,6 +113,39 @@ TEST_F(DriveTabsTest, ApplicationsLoadTheirTypesOnlyWhenTheyChange) {
     EXPECT_EQ(s.Position(C::EquipLoad), EquipmentLoadPosition(12, type)) << "the catalogue forces it again";
 }
 
+// The applications and the machine types read in the alphabetical order of
+// the language in use, whatever the machine's locale: under the C locale an
+// accented letter would sort after every plain one.
+TEST_F(DriveTabsTest, TheEquipmentListsFollowTheAlphabetOfTheLanguageInUse) {
+    struct Case {
+        const char* what;
+        const QString& language;
+        int application;  // 0: the list of applications
+        const char* before;
+        const char* after;
+    } const cases[] = {
+        {"applications: Máquinas before Mineração", kPortugueseFile, 0, "Máquinas-ferramenta",
+         "Mineração e beneficiamento de minérios"},
+        {"machines: Máquina before Moinho", kPortugueseFile, 1, "Máquina de embalagem leve", "Moinho tubular"},
+        {"English applications keep their order", kEnglishFile, 0, "Machine tools", "Mining, quarrying and ore processing"},
+    };
+    QLocale::setDefault(QLocale::c());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        core::AppSettings().IdiomaArquivo = c.language;
+        FichaEntrada s;
+        if (c.application != 0) {
+            ASSERT_TRUE(s.SelectApplication(c.application));
+        }
+        QComboBox* list = c.application == 0 ? s.ApplicationCombo() : s.EquipTypeCombo();
+        const int before = list->findText(QString::fromUtf8(c.before));
+        const int after = list->findText(QString::fromUtf8(c.after));
+        ASSERT_GE(before, 0);
+        ASSERT_GE(after, 0);
+        EXPECT_LT(before, after);
+    }
+}
+
 TEST_F(DriveTabsTest, ThePredefinedRatioEnablesTheDrivenSpeed) {
     FichaEntrada s;
     s.show();

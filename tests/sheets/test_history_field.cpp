@@ -60,6 +60,31 @@ TEST_F(HistoryFieldTest, TheComboShowsTheListSortedAndTheButtonFollowsTheEntryCo
     EXPECT_EQ(sheet->Combo(1)->currentText(), QString()) << "a fresh project has no sender";
 }
 
+// The drop-down lists the entries in the alphabetical order of the language in
+// use, whatever the machine's locale: under the C locale an accented capital
+// would sort after every plain letter.
+TEST_F(HistoryFieldTest, TheDropDownFollowsTheAlphabetOfTheLanguageInUse) {
+    struct Case {
+        const char* what;
+        const QString& language;
+        QStringList list;      // newest first
+        QStringList expected;  // as the drop-down shows them
+    } const cases[] = {
+        {"Portuguese", kPortugueseFile, {"Bombas Paulista", "Água Clara Ltda"}, {"Água Clara Ltda", "Bombas Paulista"}},
+        {"English", kEnglishFile, {"Fabrik GmbH", "Émile Industries"}, {"Émile Industries", "Fabrik GmbH"}},
+    };
+    const QLocale saved;
+    QLocale::setDefault(QLocale::c());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        core::AppSettings().IdiomaArquivo = c.language;
+        List(1) = S + c.list.join(S) + S;
+        sheet = std::make_unique<FichaProjeto>();
+        EXPECT_EQ(Entries(1), c.expected);
+    }
+    QLocale::setDefault(saved);
+}
+
 TEST_F(HistoryFieldTest, TypingBeyondTheLimitBeepsAndIsDropped) {
     HistoryCombo* id = sheet->Combo(4);  // 25 characters
     id->setFocus();

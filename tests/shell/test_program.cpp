@@ -14,19 +14,45 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
+
+#include <functional>
 
 using namespace torqa;
 using namespace torqa::shell;
 
 namespace {
 
-// The program's services without the modal tip window.
+// The program's services without the modal tip window and project sheet.
 struct Program : ProgramServices {
     void ShowTipOfTheDay(QWidget*) override { ++tips; }
+    void ShowProjectSheet(QWidget*) override { ++projectSheets; }
     int tips = 0;
+    int projectSheets = 0;
+};
+
+// Notes what the main window shows (caption, status panel) at the moment a
+// message box opens over it.
+class WindowAtEachMessage final : public platform::MessageService {
+public:
+    explicit WindowAtEachMessage(const Pai& pai) : pai_(pai) { platform::SetMessageService(this); }
+    ~WindowAtEachMessage() override { platform::SetMessageService(nullptr); }
+    platform::MessageAnswer Show(const platform::SystemMessage& m) override {
+        shown.push_back({m.text, pai_.windowTitle(), pai_.StatusText()->text()});
+        return m.defaultAnswer;
+    }
+    struct Seen {
+        QString text, caption, status;
+    };
+    std::vector<Seen> shown;
+
+private:
+    const Pai& pai_;
 };
 
 class ProgramRun : public ::testing::Test {
@@ -120,4 +146,88 @@ TEST_F(ProgramRun, CancelOnAModifiedProjectKeepsTheProgramRunning) {
     messages.answers = {platform::MessageAnswer::No};
     EXPECT_TRUE(pai->close());
     EXPECT_TRUE(pai->Unloaded());
+}
+
+// File > New, File > Open and a recent file show the new project from the top
+// of the page, as showing another page does; moving between items keeps the view.
+TEST_F(ProgramRun, ANewOrOpenedProjectIsSeenFromTheTopOfThePage) {
+    Program services;
+    torqa::testing::ScriptedMessages messages;
+    torqa::testing::ScriptedFileDialogs dialogs;
+    const QString sample = QStringLiteral(TORQA_BIN_DIR "/Kelvo Torqa Sample.tqa");
+    const QString other = config.filePath(QStringLiteral("Other.tqa"));
+    ASSERT_TRUE(QFile::copy(sample, other));
+    auto pai = RunStartup(sample, {false, {}, {}});
+    ASSERT_TRUE(pai);
+    // A page taller than the screen: the client area scrolls it.
+    pai->Page(kDados)->setFixedSize(705, 1600);
+    pai->ShowReportPage(kDados);
+    QCoreApplication::processEvents();
+    QScrollBar* vertical = pai->ClientArea()->verticalScrollBar();
+    ASSERT_GT(vertical->maximum(), 0);
+
+    struct Case {
+        const char* what;
+        const char* command;
+        std::function<void()> prepare;
+        int top;  // where the view is afterwards: 0, or -1 for where it was
+    } const cases[] = {
+        {"File > Open", "MenuArquivoAbrir", [&] { dialogs.openAnswers = {other}; }, 0},
+        {"a recent file", "MenuArquivoHistórico2", {}, 0},  // the sample, second after Other.tqa
+        {"the next item", "MenuExibirPágina3", {}, -1},
+        {"File > New", "MenuArquivoNovo", {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        vertical->setValue(vertical->maximum() / 2);
+        const int scrolled = vertical->value();
+        ASSERT_GT(scrolled, 0);
+        if (c.prepare) c.prepare();
+        pai->Action(QString::fromUtf8(c.command))->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(messages.shown.empty());
+        EXPECT_EQ(pai->ActivePageIndex(), kDados);
+        EXPECT_EQ(vertical->value(), c.top < 0 ? scrolled : c.top);
+    }
+    EXPECT_EQ(services.Project().path, QString()) << "File > New ran";
+    EXPECT_EQ(services.projectSheets, 1);
+    EXPECT_TRUE(pai->close());
+}
+
+// While the warning about a damaged file shows, the window already names the
+// file and its status panel says nothing of the project before (the hint of
+// a new project); once the warning is closed the page shows the project.
+TEST_F(ProgramRun, TheWarningAboutADamagedFileShowsOverTheFilesName) {
+    Program services;
+    torqa::testing::ScriptedFileDialogs dialogs;
+    const QString damaged = config.filePath(QStringLiteral("Damaged.tqa"));
+    {
+        QFile f(damaged);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Geral]\r\nSoftware=Kelvo Torqa\r\nArquivoBuild=38780\r\n[Projeto]\r\nN=2\r\n[N1]\r\n1=Only a tag\r\n");
+    }
+    for (int page : {kCapa, kDados}) {
+        SCOPED_TRACE(page);
+        auto pai = RunStartup(QString(), {false, {}, {}});
+        ASSERT_TRUE(pai);
+        pai->ShowReportPage(page);
+        ASSERT_EQ(pai->windowTitle(), QStringLiteral("Kelvo Torqa 3.0 - Untitled"));
+        ASSERT_FALSE(pai->StatusText()->text().isEmpty()) << "the hint of a new project";
+        WindowAtEachMessage messages(*pai);
+        dialogs.openAnswers = {damaged};
+        pai->Action(QStringLiteral("MenuArquivoAbrir"))->trigger();
+        ASSERT_FALSE(messages.shown.empty());
+        const auto& warning = messages.shown[0];
+        EXPECT_TRUE(warning.text.contains(damaged)) << warning.text.toStdString();
+        EXPECT_EQ(warning.caption, QStringLiteral("Kelvo Torqa 3.0 - Damaged.tqa"));
+        EXPECT_EQ(warning.status, QString());
+        // Afterwards the page shows the project: on the cover page, its status.
+        EXPECT_EQ(pai->windowTitle(), QStringLiteral("Kelvo Torqa 3.0 - Damaged.tqa"));
+        if (page == kCapa) {
+            EXPECT_EQ(pai->ProjectStatusCode(), QStringLiteral("122"));
+            EXPECT_FALSE(pai->StatusText()->text().isEmpty());
+        }
+        EXPECT_TRUE(pai->close());
+        project::Document() = project::ProjectDocument{};
+    }
 }

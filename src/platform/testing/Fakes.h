@@ -57,6 +57,7 @@ public:
     ~RecordingShell() override { platform::SetShell(nullptr); }
     void Exibir() override { calls.push_back("Exibir"); }
     void AtualizarMenuBarras() override { calls.push_back("AtualizarMenuBarras"); }
+    void ProjectReplaced() override { calls.push_back("ProjectReplaced"); }
     void TraduzirPai() override { calls.push_back("TraduzirPai"); }
     void SetBusy(bool busy) override { calls.push_back(busy ? "Busy" : "Idle"); }
     bool ActivePageIsCover() const override { return coverActive; }
