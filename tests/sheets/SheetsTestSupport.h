@@ -102,6 +102,23 @@ protected:
         SheetTest::TearDown();
     }
 
+    // The stored values of an item.
+    static project::ItemValues Row(int item) {
+        project::Document().CurrentItemNumber = item;
+        project::PositionOnCurrentItem();
+        return project::WorkingDatabase().CurrentValues();
+    }
+
+    // Writes one field of item 1 directly.
+    static void WriteField(int field, const QVariant& value) {
+        project::Document().CurrentItemNumber = 1;
+        project::PositionOnCurrentItem();
+        project::RecordStore& store = project::WorkingDatabase();
+        store.Edit();
+        store.SetValue(field, value);
+        store.Update();
+    }
+
     // The number fields a user must fill before OK.
     static void FillNumbers(FichaEntrada& s) {
         using T = DriveSheetControls::Text;

@@ -49,21 +49,6 @@ protected:
         return Row(project::Document().CurrentItemNumber);
     }
 
-    static project::ItemValues Row(int item) {
-        project::Document().CurrentItemNumber = item;
-        project::PositionOnCurrentItem();
-        return project::WorkingDatabase().CurrentValues();
-    }
-
-    // Writes one field of item 1 directly.
-    static void WriteField(int field, const QVariant& value) {
-        project::Document().CurrentItemNumber = 1;
-        project::PositionOnCurrentItem();
-        project::RecordStore& store = project::WorkingDatabase();
-        store.Edit();
-        store.SetValue(field, value);
-        store.Update();
-    }
 };
 
 TEST_F(DriveSheetTest, AddingOnAFreshInstallationShowsTheFactoryDefaults) {

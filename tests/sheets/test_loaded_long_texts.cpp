@@ -270,19 +270,6 @@ protected:
         sheet.OkButton()->click();
         ASSERT_TRUE(sheet.EntryAccepted());
     }
-    static project::ItemValues Row() {
-        project::Document().CurrentItemNumber = 1;
-        project::PositionOnCurrentItem();
-        return project::WorkingDatabase().CurrentValues();
-    }
-    static void WriteField(int field, const QVariant& value) {
-        project::Document().CurrentItemNumber = 1;
-        project::PositionOnCurrentItem();
-        project::RecordStore& store = project::WorkingDatabase();
-        store.Edit();
-        store.SetValue(field, value);
-        store.Update();
-    }
 };
 
 // Each limited text of the drive data sheet, loaded longer than its limit,
@@ -312,7 +299,7 @@ TEST_F(LoadedDriveTextTest, OkStoresEveryLongLoadedTextWhole) {
         AddItem(c.motorSource, c.equipSource);
         const QString loaded = LongText(c.loaded);
         WriteField(c.field, loaded);
-        const project::ItemValues before = Row();
+        const project::ItemValues before = Row(1);
         beeper.beeps.clear();
 
         project::Document().AddingItem = false;
@@ -323,7 +310,7 @@ TEST_F(LoadedDriveTextTest, OkStoresEveryLongLoadedTextWhole) {
         EXPECT_EQ(limit, c.limit) << c.name;
         sheet.OkButton()->click();
         ASSERT_TRUE(sheet.EntryAccepted()) << c.name;
-        const project::ItemValues after = Row();
+        const project::ItemValues after = Row(1);
         EXPECT_EQ(after[c.field].toString(), loaded) << c.name << ": stored whole";
         for (size_t field = 1; field < after.size(); ++field)
             EXPECT_TRUE(after[field] == before[field]) << c.name << ", field " << field << ": "
@@ -359,7 +346,7 @@ TEST_F(LoadedDriveTextTest, TheUsersEditingOfALongLoadedModelIsBounded) {
     EXPECT_EQ(model->text(), QStringLiteral("IE3") + LongText(47));
     sheet.OkButton()->click();
     ASSERT_TRUE(sheet.EntryAccepted());
-    EXPECT_EQ(Row()[f::MotorModelo].toString(), QStringLiteral("IE3") + LongText(47));
+    EXPECT_EQ(Row(1)[f::MotorModelo].toString(), QStringLiteral("IE3") + LongText(47));
 }
 
 // The motor sheet writes its model text into the catalogue model box; a longer
@@ -374,14 +361,14 @@ TEST_F(LoadedDriveTextTest, ALongModelHandedOverByTheMotorSheetIsKeptWhole) {
     EXPECT_EQ(sheet.GetText(T::MotorModel), model);
     sheet.OkButton()->click();
     ASSERT_TRUE(sheet.EntryAccepted());
-    EXPECT_EQ(Row()[f::MotorModelo].toString(), model);
+    EXPECT_EQ(Row(1)[f::MotorModelo].toString(), model);
 }
 
 // As a user meets it: open a project file with long texts, confirm
 // both sheets without touching a field, save, and the file keeps them whole.
 TEST_F(LoadedDriveTextTest, AProjectFileKeepsItsLongTextsThroughBothSheetsAndSave) {
     AddItem(0, 0);
-    project::ItemValues item = Row();
+    project::ItemValues item = Row(1);
     const QString title = LongText(73);
     const QString comments = LongText(1511, 'A');
     const QString tag = LongText(69, 'k');
