@@ -12,6 +12,7 @@
 #include <QRadialGradient>
 
 #include <cmath>
+#include <optional>
 
 namespace torqa::reports {
 
@@ -163,6 +164,7 @@ void CoverPage::Exibir() {
     edition->left = title->left + title->width - edition->width - tpp.x;
     edition->top = title->top + title->height + tpp.y;
 
+    std::optional<CalculationError> failure;
     if (isVisible()) {
         const int item = h.CurrentItemNumber();
         if (item > 0) {
@@ -170,7 +172,7 @@ void CoverPage::Exibir() {
             try {
                 h.CalculateDrive(item);
             } catch (const CalculationError& e) {
-                h.ShowCalculationError(e.number(), QString::fromStdString(e.description()));
+                failure = e;
             }
         }
         h.AtualizarMenuBarras();
@@ -178,6 +180,8 @@ void CoverPage::Exibir() {
     update();
     h.AtualizarStatus();
     h.AjustarJanela();
+    // The error box opens over the page as it now stands.
+    if (failure) h.ShowCalculationError(failure->number(), QString::fromStdString(failure->description()));
 }
 
 }  // namespace torqa::reports

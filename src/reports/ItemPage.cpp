@@ -11,6 +11,8 @@
 #include <QHideEvent>
 #include <QKeyEvent>
 
+#include <optional>
+
 namespace torqa::reports {
 
 namespace {
@@ -137,13 +139,14 @@ void ItemPage::Exibir() {
     ApplyReportStyle(model_, h.Settings(), Environment());
     const int item = h.CurrentItemNumber();
     DriveRecord& record = CurrentDriveRecord();
+    std::optional<CalculationError> failure;
     if (isVisible()) {
         if (item > 0) {
             CountCalculation();
             try {
                 h.CalculateDrive(item);
             } catch (const CalculationError& e) {
-                h.ShowCalculationError(e.number(), QString::fromStdString(e.description()));
+                failure = e;
             }
         }
         h.AtualizarMenuBarras();
@@ -159,6 +162,9 @@ void ItemPage::Exibir() {
     update();
     h.AtualizarStatus();
     h.AjustarJanela();
+    // The error box opens over the page as it now stands, without the values of
+    // the item before and with the status panel saying why.
+    if (failure) h.ShowCalculationError(failure->number(), QString::fromStdString(failure->description()));
 }
 
 QString ItemPage::ItemText() const {

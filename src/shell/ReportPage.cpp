@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace torqa::shell {
 
 QString ReportPageName(int index) {
@@ -84,6 +86,7 @@ QString BasicReportPage::ItemText() const { return item_->text(); }
 
 void BasicReportPage::Exibir() {
     const ProjectFacts project = Services().Project();
+    std::optional<CalculationError> failure;
     if (isVisible()) {
         if (project.currentItem > 0) {
             if (CalculateDriveHook calc = GetCalculateDriveHook()) {
@@ -93,7 +96,7 @@ void BasicReportPage::Exibir() {
                     pai_->ClearCalculationFailure();
                 } catch (const CalculationError& e) {
                     pai_->NoteCalculationFailure(e.number(), QString::fromStdString(e.description()));
-                    pai_->ShowCalculationError(e.number(), QString::fromStdString(e.description()));
+                    failure = e;
                 }
             }
         } else {
@@ -105,6 +108,8 @@ void BasicReportPage::Exibir() {
     item_->setText(Index() == kCapa ? project.title : project.currentItemTag);
     pai_->AtualizarStatus();
     pai_->AjustarJanela();
+    // The error box opens over the page as it now stands.
+    if (failure) pai_->ShowCalculationError(failure->number(), QString::fromStdString(failure->description()));
 }
 
 int ItemKeyMove(int key, Qt::KeyboardModifiers modifiers) {

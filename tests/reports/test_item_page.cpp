@@ -126,10 +126,11 @@ TEST_F(ItemPageTest, ACalculationErrorIsShownAndThePageShowsNoValues) {
     host.calls.clear();
     host.calculate = [](int) { throw CalculationError(11, "Division by zero"); };
     page->Exibir();
-    EXPECT_EQ(host.calls, (QStringList{QStringLiteral("CalculateDrive 1"), QStringLiteral("ShowCalculationError 11"),
-                                       QStringLiteral("AtualizarMenuBarras"),
+    // The box opens over the page filled without values and with its status.
+    EXPECT_EQ(host.calls, (QStringList{QStringLiteral("CalculateDrive 1"), QStringLiteral("AtualizarMenuBarras"),
                                        QStringLiteral("fillers 10575x15495 styled=1 values=0"),
-                                       QStringLiteral("AtualizarStatus"), QStringLiteral("AjustarJanela")}));
+                                       QStringLiteral("AtualizarStatus"), QStringLiteral("AjustarJanela"),
+                                       QStringLiteral("ShowCalculationError 11")}));
 }
 
 TEST_F(ItemPageTest, KeyTable) {

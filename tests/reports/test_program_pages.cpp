@@ -321,12 +321,27 @@ void ExpectDrawing(shell::ReportPage* page, int index) {
     EXPECT_GT(PaintedColoursInside(page, *image).size(), 2);
 }
 
+// The program's message boxes recorded, with what the window shows at the
+// moment each one opens.
+class WatchedMessages final : public platform::MessageService {
+public:
+    WatchedMessages() { platform::SetMessageService(this); }
+    ~WatchedMessages() override { platform::SetMessageService(nullptr); }
+    platform::MessageAnswer Show(const platform::SystemMessage& m) override {
+        shown.push_back(m);
+        if (onShow) onShow();
+        return m.defaultAnswer;
+    }
+    std::vector<platform::SystemMessage> shown;
+    std::function<void()> onShow;
+};
+
 // An item whose calculation does not finish, shown after one that does (a bad
 // pollutant text, a required field without value, a negative shaft): the drawing
 // pages and the pulley page show the mark of a picture that could not be made
 // instead of the previous item's drive or section, no footnote, and the status
-// panel says why; the page as the preview and the printer paint it shows the same.
-// Back on the good item, everything returns.
+// panel says why, already while the error box is open; the page as the preview
+// and the printer paint it shows the same. Back on the good item, everything returns.
 TEST_F(ProgramPages, AnItemThatCannotBeComputedShowsNoDrawingAfterOneThatCan) {
     struct Case {
         const char* what;
@@ -340,7 +355,7 @@ TEST_F(ProgramPages, AnItemThatCannotBeComputedShowsNoDrawingAfterOneThatCan) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         Program services;
-        torqa::testing::ScriptedMessages messages;
+        WatchedMessages messages;
         QTemporaryDir work;
         const QString path = SampleWithChangedItem(work, QStringLiteral("Failing.tqa"), 2, k.field, k.value);
         ASSERT_FALSE(path.isEmpty());
@@ -355,11 +370,17 @@ TEST_F(ProgramPages, AnItemThatCannotBeComputedShowsNoDrawingAfterOneThatCan) {
             EXPECT_FALSE(pai->HasCalculationFailure());
 
             messages.shown.clear();
+            // Behind the box the page shows no drive of the item before, and the status panel the error.
+            messages.onShow = [&] {
+                ExpectNoDrawing(page, index);
+                EXPECT_EQ(pai->StatusText()->text(), pai->CalculationFailureText());
+            };
             page->setFocus();
             QTest::keyClick(page, Qt::Key_PageDown);
+            messages.onShow = nullptr;
             ASSERT_EQ(project::Document().CurrentItemNumber, 2);
             ASSERT_FALSE(CurrentDriveRecord().CalculationComplete);
-            ASSERT_FALSE(messages.shown.empty());  // the standard error box
+            ASSERT_EQ(messages.shown.size(), 1u);  // the standard error box
             ExpectNoDrawing(page, index);
             EXPECT_TRUE(pai->HasCalculationFailure());
             EXPECT_EQ(pai->StatusText()->text(), pai->CalculationFailureText());
