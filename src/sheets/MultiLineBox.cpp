@@ -20,6 +20,8 @@ MultiLineBox::MultiLineBox(QWidget* parent, QPushButton* defaultButton, int maxL
     connect(this, &QPlainTextEdit::textChanged, this, &MultiLineBox::Limit);
 }
 
+QString MultiLineBox::Text() const { return toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")); }
+
 void MultiLineBox::SetText(const QString& text) {
     limit_ = LimitInEffect(maxLength_, limit_, text.size(), true);
     setPlainText(text);

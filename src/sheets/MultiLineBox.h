@@ -19,7 +19,9 @@ class MultiLineBox final : public QPlainTextEdit {
     Q_OBJECT
 public:
     MultiLineBox(QWidget* parent, QPushButton* defaultButton, int maxLength);
-    QString Text() const { return toPlainText(); }
+    // The text with its line breaks as the project keeps them, carriage return
+    // and line feed (the box itself holds a line feed alone).
+    QString Text() const;
     // Sets a text of the program's, kept whole.
     void SetText(const QString& text);
     // The typing limit.

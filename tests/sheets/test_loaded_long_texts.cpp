@@ -414,5 +414,43 @@ TEST_F(LoadedDriveTextTest, AProjectFileKeepsItsLongTextsThroughBothSheetsAndSav
     EXPECT_EQ(PlainBeeps(), 0);
 }
 
+// The header lines of a project file as written: key and value, in file order.
+QStringList HeaderLines(const QByteArray& file) {
+    QStringList lines;
+    bool inside = false;
+    for (const QByteArray& line : file.split('\n')) {
+        const QString text = QString::fromLatin1(line).trimmed();
+        if (text.startsWith(QLatin1Char('['))) inside = text.compare(QStringLiteral("[Projeto]"), Qt::CaseInsensitive) == 0;
+        else if (inside && !text.isEmpty()) lines << text;
+    }
+    return lines;
+}
+
+// The sample project, whose footnote and comments hold line breaks, through the
+// project sheet's OK without an edit and a save: its header is written as it
+// was read, line breaks included.
+TEST_F(LoadedDriveTextTest, TheSampleHeaderComesBackFromTheSheetAsItWasWritten) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("sample.tqa"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TORQA_BIN_DIR "/Kelvo Torqa Sample.tqa"), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    QFile original(path);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QStringList before = HeaderLines(original.readAll());
+    original.close();
+    ASSERT_TRUE(before.join(QString()).contains(QChar(23))) << "the sample has line breaks";
+
+    ASSERT_TRUE(project::OpenProject(path));
+    {
+        FichaProjeto sheet;
+        sheet.OkButton()->click();
+    }
+    ASSERT_TRUE(project::SaveProject(path));
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(HeaderLines(saved.readAll()), before);
+}
+
 }  // namespace
 }  // namespace torqa::sheets::testing

@@ -64,7 +64,7 @@ TEST_F(ProjectSheetTest, LoadShowsEveryHeaderValueAndOkStoresThemBack) {
     EXPECT_EQ(sheet.Combo(6)->currentText(), QStringLiteral("Replacement of the pulper V-belt drive"));
     EXPECT_EQ(sheet.Combo(7)->currentText(), QStringLiteral("Retrofit"));
     EXPECT_EQ(sheet.Combo(8)->currentText(), QStringLiteral("For approval"));
-    EXPECT_EQ(sheet.MultiLine(2)->Text(), QStringLiteral("Line one\nLine two"));
+    EXPECT_EQ(sheet.MultiLine(2)->Text(), QStringLiteral("Line one\r\nLine two")) << "line breaks as the project keeps them";
     EXPECT_EQ(sheet.MultiLine(3)->Text(), QStringLiteral("Motor 75 kW, 4 poles"));
 
     // Every field changed, then OK.
@@ -93,7 +93,7 @@ TEST_F(ProjectSheetTest, LoadShowsEveryHeaderValueAndOkStoresThemBack) {
     EXPECT_EQ(info.Description, QStringLiteral("G"));
     EXPECT_EQ(info.Category, QStringLiteral("H"));
     EXPECT_EQ(info.Status, QStringLiteral("I"));
-    EXPECT_EQ(info.Comments, QStringLiteral("J\nK"));
+    EXPECT_EQ(info.Comments, QStringLiteral("J\r\nK"));
     EXPECT_EQ(info.AdditionalInfo, QStringLiteral("L"));
     EXPECT_TRUE(project::Document().ProjectModified);
     EXPECT_EQ(shell.calls, std::vector<std::string>{"Exibir"});
@@ -263,10 +263,10 @@ TEST_F(ProjectSheetTest, MultiLineBoxesTakeEnterAndTabLikeATextEditor) {
     QTest::keyClicks(footnote, QStringLiteral("one"));
     QTest::keyClick(footnote, Qt::Key_Return);
     QTest::keyClicks(footnote, QStringLiteral("two"));
-    EXPECT_EQ(footnote->Text(), QStringLiteral("one\ntwo"));
+    EXPECT_EQ(footnote->Text(), QStringLiteral("one\r\ntwo"));
     EXPECT_TRUE(sheet.isVisible()) << "Enter did not confirm the sheet";
     QTest::keyClick(footnote, Qt::Key_Tab);
-    EXPECT_EQ(footnote->Text(), QStringLiteral("one\ntwo")) << "no tab character";
+    EXPECT_EQ(footnote->Text(), QStringLiteral("one\r\ntwo")) << "no tab character";
     EXPECT_NE(QApplication::focusWidget(), footnote) << "plain Tab moves on";
     EXPECT_TRUE(sheet.OkButton()->isDefault());
 
