@@ -56,6 +56,8 @@ void HistoryCombo::SetMaxLength(int n) {
 void HistoryCombo::SetText(const QString& text) {
     limit_ = LimitInEffect(maxLength_, limit_, core::StripControlCharacters(text).size(), true);
     setEditText(text);
+    // A text wider than the field shows its beginning, as a loaded text is read.
+    lineEdit()->home(false);
 }
 
 bool HistoryCombo::RefusesKey(const QKeyEvent* key) const {

@@ -107,6 +107,7 @@ TEST_F(LoadedProjectTextTest, OkStoresEveryLongLoadedValueWhole) {
         if (c.combo) {
             EXPECT_EQ(sheet.Combo(c.combo)->MaxLength(), c.limit) << c.name;
             EXPECT_EQ(sheet.Combo(c.combo)->currentText(), loaded) << c.name << ": shown whole";
+            EXPECT_EQ(sheet.Combo(c.combo)->lineEdit()->cursorPosition(), 0) << c.name << ": from its beginning";
         } else {
             EXPECT_EQ(sheet.MultiLine(c.multiLine)->MaxLength(), c.limit) << c.name;
             EXPECT_EQ(sheet.MultiLine(c.multiLine)->Text(), loaded) << c.name << ": shown whole";
