@@ -1,6 +1,8 @@
 #include "gui/TabPages.h"
 
 #include <QApplication>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QWidget>
 
 namespace torqa::gui {
@@ -25,17 +27,18 @@ QWidget* FirstControlOf(const std::vector<TabPage>& pages, int tab, QWidget* win
 
 }  // namespace
 
-bool ShowTabPages(const std::vector<TabPage>& pages, int tab, QWidget* strip, const std::function<int()>& selected,
-                  const std::function<void(int)>& select) {
+bool ShowTabPages(const std::vector<TabPage>& pages, QTabWidget& strip) {
+    const int tab = strip.currentIndex() + 1;
+    QTabBar* bar = strip.tabBar();
     const int focusTab = TabOf(pages, QApplication::focusWidget());
     const bool leaving = focusTab != 0 && focusTab != tab;
-    if (leaving && strip) {
-        strip->setFocus(Qt::MouseFocusReason);
+    if (leaving) {
+        bar->setFocus(Qt::MouseFocusReason);
         // A check that refused has selected its own tab, which showed its pages.
-        if (selected() != tab) return false;
+        if (strip.currentIndex() + 1 != tab) return false;
         const int keptTab = TabOf(pages, QApplication::focusWidget());
         if (keptTab != 0 && keptTab != tab) {
-            select(keptTab);
+            strip.setCurrentIndex(keptTab - 1);
             return false;
         }
     }
@@ -43,8 +46,8 @@ bool ShowTabPages(const std::vector<TabPage>& pages, int tab, QWidget* strip, co
         if (p.tab == tab) p.page->show();
     for (const TabPage& p : pages)
         if (p.tab != tab) p.page->hide();
-    if (leaving && strip && QApplication::focusWidget() == strip)
-        if (QWidget* first = FirstControlOf(pages, tab, strip->window())) first->setFocus(Qt::TabFocusReason);
+    if (leaving && QApplication::focusWidget() == bar)
+        if (QWidget* first = FirstControlOf(pages, tab, bar->window())) first->setFocus(Qt::TabFocusReason);
     return true;
 }
 

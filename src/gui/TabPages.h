@@ -12,9 +12,9 @@
 // page still shows as it was: the check runs then, and when a field keeps the
 // focus its tab stays (or comes back) in front and nothing else changes.
 
-#include <functional>
 #include <vector>
 
+class QTabWidget;
 class QWidget;
 
 namespace torqa::gui {
@@ -24,12 +24,11 @@ struct TabPage {
     int tab = 0;  // 1-based
 };
 
-// Shows the pages of `tab`, the tab the strip has just selected, and hides the
-// others. When a field of another tab keeps the focus, `select` is called with
-// the field's tab unless the field's check selected it already (`selected`
-// tells the tab the strip shows), and the result is false: the change was
-// refused. Otherwise the first control of `tab` takes the focus.
-bool ShowTabPages(const std::vector<TabPage>& pages, int tab, QWidget* strip, const std::function<int()>& selected,
-                  const std::function<void(int)>& select);
+// Shows the pages of the tab `strip` has just selected and hides the others.
+// When a field of another tab keeps the focus, the strip selects the field's
+// tab again (unless the field's check did so already), which comes back here,
+// and the result is false: the change was refused. Otherwise the first control
+// of the tab takes the focus.
+bool ShowTabPages(const std::vector<TabPage>& pages, QTabWidget& strip);
 
 }  // namespace torqa::gui

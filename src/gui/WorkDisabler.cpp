@@ -2,10 +2,15 @@
 
 namespace torqa::gui {
 
+namespace {
+
+// True when `widget` lies in `window`, shows, is enabled and takes the focus.
 bool CanTakeFocus(const QWidget* widget, const QWidget& window) {
     return widget && widget->window() == &window && widget->isEnabled() && widget->isVisibleTo(&window) &&
            widget->focusPolicy() != Qt::NoFocus;
 }
+
+}  // namespace
 
 WorkDisabler::WorkDisabler(QWidget& window, std::function<QWidget*()> fallback)
     : window_(window), fallback_(std::move(fallback)) {}

@@ -19,7 +19,6 @@ public:
     explicit WorkDisabler(QWidget& window, std::function<QWidget*()> fallback = {});
     void Disable();
     void Enable();
-    bool Disabled() const { return depth_ > 0; }
 
 private:
     QWidget& window_;
@@ -27,8 +26,5 @@ private:
     QPointer<QWidget> focus_;
     int depth_ = 0;
 };
-
-// True when `widget` lies in `window`, shows, is enabled and takes the focus.
-bool CanTakeFocus(const QWidget* widget, const QWidget& window);
 
 }  // namespace torqa::gui

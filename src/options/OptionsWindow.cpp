@@ -859,8 +859,7 @@ QLabel* OptionsWindow::LabelCadCor(int index) const {
 void OptionsWindow::TabClick() {
     std::vector<gui::TabPage> pages;
     for (int t = 0; t < kTabCount; ++t) pages.push_back({pages_[t], kPageIndexes[t] / 10});
-    gui::ShowTabPages(pages, SelectedTab(), tabStrip_->tabBar(), [this] { return SelectedTab(); },
-                      [this](int tab) { SelectTab(tab); });
+    gui::ShowTabPages(pages, *tabStrip_);
 }
 
 void OptionsWindow::SliderUpdate(int q) {

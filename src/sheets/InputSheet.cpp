@@ -118,8 +118,7 @@ void InputSheet::SelectTab(int tab) {
 void InputSheet::ShowPages() {
     std::vector<gui::TabPage> pages;
     for (const auto& [index, page] : pages_) pages.push_back({page, TabOfPage(index)});
-    gui::ShowTabPages(pages, SelectedTab(), tabStrip_->tabBar(), [this] { return SelectedTab(); },
-                      [this](int tab) { SelectTab(tab); });
+    gui::ShowTabPages(pages, *tabStrip_);
 }
 
 void InputSheet::CreateButtons(int toolbarLeft, int okLeft, int cancelLeft, int top) {

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include <ostream>
+#include <string>
 
 #include <sys/resource.h>
 
@@ -144,6 +145,29 @@ QByteArray WaitForProbeWindow(QProcess& program) {
     return HasLine(out, "probe-window") ? out.mid(out.indexOf("probe-window")) : QByteArray();
 }
 
+// Starts the program and waits for the probe's window (see WaitForProbeWindow).
+// When none shows, the program is stopped and `failure` tells how it ended.
+QByteArray StartAndWaitForWindow(QProcess& program, std::string& failure) {
+    program.start();
+    if (!program.waitForStarted(10000)) {
+        failure = "the program did not start";
+        return {};
+    }
+    const QByteArray out = WaitForProbeWindow(program);
+    if (!out.isEmpty()) return out;
+    const bool ended = program.state() == QProcess::NotRunning;
+    program.kill();
+    program.waitForFinished(5000);
+    if (!ended)
+        failure = "the program kept running";
+    else if (program.exitStatus() == QProcess::CrashExit)
+        failure = "the program was killed by signal " + std::to_string(program.exitCode());
+    else
+        failure = "the program ended with " + std::to_string(program.exitCode());
+    failure += "\n" + program.readAllStandardError().toStdString();
+    return {};
+}
+
 // Sends SIGTERM and expects the program to end by itself, normally, with 0.
 void EndWithSigterm(QProcess& program) {
     program.terminate();  // SIGTERM
@@ -166,15 +190,9 @@ TEST_P(ProgramEnd, SigtermWithTheWindowOpenEndsTheProgramCleanly) {
 
     QProcess program;
     home.Prepare(program, c.steps);
-    program.start();
-    ASSERT_TRUE(program.waitForStarted(10000));
-
-    const QByteArray out = WaitForProbeWindow(program);
-    if (out.isEmpty()) {
-        program.kill();
-        program.waitForFinished(5000);
-        FAIL() << "the window did not open: " << program.readAllStandardError().toStdString();
-    }
+    std::string failure;
+    const QByteArray out = StartAndWaitForWindow(program, failure);
+    if (out.isEmpty()) FAIL() << "the window did not open: " << failure;
     const QByteArray line = out.split('\n').first();
     EXPECT_TRUE(line.contains(c.expected)) << line.toStdString();
 
@@ -229,17 +247,9 @@ TEST(FileSizeLimit, ASaveBeyondItReportsTheErrorAndTheProgramGoesOn) {
         limit.rlim_cur = kLimit;
         setrlimit(RLIMIT_FSIZE, &limit);
     });
-    program.start();
-    ASSERT_TRUE(program.waitForStarted(10000));
-
-    const QByteArray out = WaitForProbeWindow(program);
-    if (out.isEmpty()) {
-        program.kill();
-        program.waitForFinished(5000);
-        const bool killed = program.exitStatus() == QProcess::CrashExit;
-        FAIL() << "no window after the save; the program " << (killed ? "was killed by signal " : "ended with ")
-               << program.exitCode() << "\n" << program.readAllStandardError().toStdString();
-    }
+    std::string failure;
+    const QByteArray out = StartAndWaitForWindow(program, failure);
+    if (out.isEmpty()) FAIL() << "no window after the save: " << failure;
     const QList<QByteArray> lines = out.split('\n');
     EXPECT_TRUE(lines[0].startsWith("probe-window QMessageBox")) << lines[0].toStdString();
     ASSERT_GT(lines.size(), 1);
